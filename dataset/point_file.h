@@ -1,0 +1,43 @@
+// Reading a points file into the computation state: one "x,y" point per line,
+// split at the first comma, ordered by x, repeated x detected.
+#pragma once
+
+#include <string>
+
+#include "core/computation_state.h"
+#include "platform/grid_model.h"
+#include "platform/line_list.h"
+
+namespace curvefit {
+
+// The filter of the file-open dialog.
+inline const std::string kPointFileFilter = "文字檔（*.TXT）|*.TXT";
+
+inline const std::string kTooManyLinesMessage = "資料點不可超過 200 個！！";
+inline const std::string kRepeatedXMessage = "x值重複出現！！";
+
+// Empties the output grid for a load: 300 columns, 301 rows, every cell "".
+void ClearGridForLoad(GridModel& grid);
+
+// Reads the file's lines, at most kMaxPoints + 1 of them (one more than fits,
+// so that a longer file is recognised without reading the rest of it).
+// Raises EFOpenError when the file cannot be opened.
+LineList ReadPointLines(const std::string& fileName);
+
+// True when the file had more lines than PointTable holds.
+bool ExceedsPointCapacity(const LineList& lines);
+
+// Converts line r into PointTable[r] (x before the first comma, y after it),
+// in file order; x is stored before y is converted. Raises EConvertError at
+// the first text that is not a number, with the earlier points stored.
+// Does not touch PointCount. Requires lines.Count() <= kMaxPoints.
+void ParsePoints(const LineList& lines, ComputationState& state);
+
+// Bubble sort of the first PointCount points by x, ascending; points with
+// equal x keep their order.
+void SortPointsByX(ComputationState& state);
+
+// True when two neighbouring points (after sorting) have exactly equal x.
+bool HasRepeatedX(const ComputationState& state);
+
+}  // namespace curvefit

@@ -1,0 +1,19 @@
+// Evaluating the fitted polynomial at an x.
+#pragma once
+
+#include <string>
+
+#include "core/computation_state.h"
+
+namespace curvefit {
+
+// sum = x^i * OlsCoef[i] + sum for i = 0 .. OlsDegree, lowest power first,
+// stored as a double after each term. A negative degree gives 0.
+double EvaluatePolynomial(const ComputationState& state, double x);
+
+// What the polynomial result box shows for the text of its input box:
+// "" for "", the constant coefficient for exactly "0", else the value.
+// Raises EConvertError for a text that is not a number.
+std::string PolynomialResultText(const ComputationState& state, const std::string& inputText);
+
+}  // namespace curvefit

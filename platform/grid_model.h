@@ -1,0 +1,63 @@
+// The string grid's contents: ColCount x RowCount texts addressed by column
+// then row, the default column width and row height, and which header column
+// and row are fixed. No Qt here; a view observes it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace curvefit {
+
+class GridObserver {
+public:
+    virtual ~GridObserver() = default;
+    // Something changed. Called on every change, so it must be cheap (set a
+    // flag, schedule one repaint).
+    virtual void GridChanged() = 0;
+};
+
+class GridModel {
+public:
+    GridModel(int colCount = 20, int rowCount = 20, int defaultColWidth = 40,
+              int defaultRowHeight = 18);
+
+    int ColCount() const { return Cols; }
+    int RowCount() const { return Rows; }
+    // A count below 1 counts as 1; a count of 1 also removes the fixed header
+    // column or row (it does not come back when the count grows again).
+    // Cells inside both the old and new size keep their texts; new cells are
+    // empty.
+    void SetColCount(int count);
+    void SetRowCount(int count);
+
+    int FixedCols() const { return FixedColCount; }
+    int FixedRows() const { return FixedRowCount; }
+
+    int DefaultColWidth() const { return ColWidth; }
+    int DefaultRowHeight() const { return RowHeight; }
+    void SetDefaultColWidth(int width);
+    void SetDefaultRowHeight(int height);
+
+    // Cells(col, row). Reading outside the grid gives the empty text; writing
+    // outside it is ignored.
+    const std::string& Cell(int col, int row) const;
+    void SetCell(int col, int row, const std::string& text);
+    void SetCell(int col, int row, std::string&& text);
+
+    void SetObserver(GridObserver* observer) { Observer = observer; }
+
+private:
+    void Resize(int cols, int rows);
+    void Notify() { if (Observer) Observer->GridChanged(); }
+
+    int Cols;
+    int Rows;
+    int FixedColCount = 1;
+    int FixedRowCount = 1;
+    int ColWidth;
+    int RowHeight;
+    std::vector<std::string> Cells;  // column-major: Cells[col * Rows + row]
+    GridObserver* Observer = nullptr;
+};
+
+}  // namespace curvefit

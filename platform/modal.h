@@ -1,0 +1,30 @@
+// Every modal interaction of the program goes through this interface: the
+// window shows real boxes and dialogs, tests and the batch runner answer and
+// record them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace curvefit {
+
+class ModalInteraction {
+public:
+    virtual ~ModalInteraction() = default;
+
+    // The program's own messages: one OK button, no icon.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The error box of the default exception display (stop icon); the text
+    // already carries its full stop (ErrorBoxText).
+    virtual void ShowError(const std::string& text) = 0;
+    // The power function's report ("pow: DOMAIN error"), error icon.
+    virtual void ShowMathError(const std::string& text) = 0;
+
+    // File-open dialog with a filter such as "文字檔（*.TXT）|*.TXT";
+    // the chosen file's full path, or nothing when cancelled.
+    virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
+    // Save dialog for a picture; the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> SaveFile(const std::string& filter) = 0;
+};
+
+}  // namespace curvefit

@@ -1,0 +1,83 @@
+#include "spline/spline_run.h"
+
+#include "core/solver.h"
+#include "platform/convert.h"
+#include "spline/assembly.h"
+
+namespace curvefit {
+
+namespace {
+
+constexpr int kRunGridSize = 500;
+
+// The eliminated system over the cleared grid. It is seen only when the back
+// substitution that follows faults; otherwise the table replaces it.
+void ShowEliminatedSystem(const ComputationState& state, int n, GridModel& grid) {
+    const int N = 4 * (n - 1);
+    grid.SetDefaultColWidth(200);
+    grid.SetDefaultRowHeight(18);
+    for (int l = 0; l <= n - 2; ++l) {
+        const std::string number = IntToStr(l);
+        grid.SetCell(4 * l + 1, 0, "a" + number);
+        grid.SetCell(4 * l + 2, 0, "b" + number);
+        grid.SetCell(4 * l + 3, 0, "c" + number);
+        grid.SetCell(4 * l + 4, 0, "d" + number);
+    }
+    for (int r = 1; r <= N; ++r) grid.SetCell(0, r, IntToStr(r));
+    const AugmentedMatrix& M = state.SplineSystem;
+    for (int r = 0; r <= N - 1; ++r) {
+        for (int c = 0; c <= N; ++c) grid.SetCell(c + 1, r + 1, FloatToStr(M[r][c]));
+    }
+}
+
+// One row per interval: a, b, c, d of its cubic.
+void ShowCoefficientTable(const ComputationState& state, int n, GridModel& grid) {
+    grid.SetColCount(5);
+    grid.SetRowCount(n);
+    grid.SetDefaultColWidth(50);
+    grid.SetDefaultRowHeight(18);
+    for (int r = 1; r <= n - 1; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            grid.SetCell(c, r, FloatToStr(state.SplineCoef[4 * (r - 1) + c - 1]));
+        }
+    }
+    grid.SetCell(1, 0, "a");
+    grid.SetCell(2, 0, "b");
+    grid.SetCell(3, 0, "c");
+    grid.SetCell(4, 0, "d");
+    for (int r = 1; r <= n - 1; ++r) grid.SetCell(0, r, IntToStr(r));
+}
+
+}  // namespace
+
+void ClearGridForRun(GridModel& grid) {
+    grid.SetColCount(kRunGridSize);
+    grid.SetRowCount(kRunGridSize);
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        for (int r = 0; r < grid.RowCount(); ++r) grid.SetCell(c, r, std::string());
+    }
+}
+
+std::optional<std::string> SplineRunRefusal(const ComputationState& state) {
+    if (state.PointCount < 2) return kSplineTooFewPointsMessage;
+    if (state.PointCount > kMaxSplinePoints) return kSplineTooManyPointsMessage;
+    return std::nullopt;
+}
+
+void SolveSplineAndShow(ComputationState& state, GridModel& grid) {
+    // The caller refuses these first; the solution vector could not hold them.
+    if (SplineRunRefusal(state)) return;
+
+    const int n = state.PointCount;
+    const int L = 4 * (n - 1) - 1;
+
+    // A fault in any step ends the solve where it stands: after a fault in
+    // the elimination the grid is still the cleared one, after a fault in the
+    // back substitution it shows the eliminated system.
+    ForwardEliminate(state.SplineSystem, L, kSplineExchangeThreshold);
+    ShowEliminatedSystem(state, n, grid);
+    BackSubstitute(state.SplineSystem, L, state.SplineCoef);
+    ShowCoefficientTable(state, n, grid);
+}
+
+}  // namespace curvefit

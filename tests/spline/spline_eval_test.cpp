@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/convert.h"
+#include "platform/exception.h"
+#include "platform/grid_model.h"
+#include "spline/assembly.h"
+#include "spline/spline_eval.h"
+#include "spline/spline_run.h"
+#include "spline_test_support.h"
+
+namespace curvefit {
+namespace {
+
+using testing::Points;
+using testing::PowerReportRecorder;
+using testing::StateWithPoints;
+
+void SetCubic(ComputationState& state, int interval, double a, double b, double c, double d) {
+    state.SplineCoef[4 * interval] = a;
+    state.SplineCoef[4 * interval + 1] = b;
+    state.SplineCoef[4 * interval + 2] = c;
+    state.SplineCoef[4 * interval + 3] = d;
+}
+
+// Points at 0, 1, 2 with a constant 10 on the first interval and 20 on the
+// second: which cubic answers is visible in the value.
+std::unique_ptr<ComputationState> TwoConstantPieces() {
+    auto state = StateWithPoints({{0, 0}, {1, 0}, {2, 0}});
+    SetCubic(*state, 0, 0, 0, 0, 10);
+    SetCubic(*state, 1, 0, 0, 0, 20);
+    return state;
+}
+
+std::string Exact(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+TEST(EvaluateCubic, NestedSumOfPowersInExtendedPrecision) {
+    auto state = StateWithPoints({{0, 0}, {1, 0}});
+    SetCubic(*state, 0, 2, -3, 5, 7);
+    EXPECT_EQ(EvaluateCubic(*state, 0, 1.5), 14.5);
+    EXPECT_EQ(EvaluateCubic(*state, 0, -2), -16 - 12 - 10 + 7);
+
+    // x^3 - 1 at x = 1 + 2^-30 is 3 * 2^-30 + 3 * 2^-60 + 2^-90: the middle
+    // term survives only when the cube is not rounded to double first.
+    SetCubic(*state, 0, 1, 0, 0, -1);
+    const double x = 1 + std::ldexp(1.0, -30);
+    EXPECT_EQ(EvaluateCubic(*state, 0, x), 3 * std::ldexp(1.0, -30) + 3 * std::ldexp(1.0, -60));
+}
+
+TEST(EvaluateSpline, ScanLetsTheLastMatchWin) {
+    auto state = TwoConstantPieces();
+    const struct {
+        double x;
+        std::optional<double> value;
+    } cases[] = {
+        {0, 10},       // first point: S_0
+        {0.5, 10},
+        {1, 20},       // inner point: the interval that begins there
+        {1.5, 20},
+        {2, 20},       // last point: the last interval
+        {-1e-15, std::nullopt},
+        {std::nextafter(2.0, 3.0), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EvaluateSpline(*state, c.x), c.value) << c.x;
+}
+
+TEST(EvaluateSpline, NothingWithoutASpline) {
+    for (int n : {0, 1, kMaxSplinePoints + 1, kMaxPoints}) {
+        Points points;
+        for (int k = 0; k < n; ++k) points.push_back({k, 1});
+        auto state = StateWithPoints(points);
+        EXPECT_EQ(EvaluateSpline(*state, 0), std::nullopt) << n;
+    }
+}
+
+TEST(EvaluateSpline, FaultOfTheLaterMatchEndsTheEvaluation) {
+    // At a huge inner point both matches compute their cubic: the cube
+    // overflows (reported once per command) and 0 * inf in S_1 faults.
+    auto state = StateWithPoints({{0, 0}, {1e103, 0}, {2e103, 0}});
+    SetCubic(*state, 0, 1, 0, 0, 0);
+    SetCubic(*state, 1, 0, 0, 0, 5);
+    PowerReportRecorder reports;
+    EXPECT_THROW(EvaluateSpline(*state, 1e103), EInvalidOp);  // 0 * inf in S_1
+    EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
+}
+
+TEST(SplineResultText, TextsAroundThePoints) {
+    auto state = TwoConstantPieces();
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"", ""},
+        {"-", ""},
+        {"1", "20"},
+        {"0.5", "10"},
+        {".5", "10"},
+        {"1e", "20"},
+        {"2", "20"},
+        {"2.000000000001", "20"},     // 1e-12 above the last x passes
+        {"2.0000000000011", ""},
+        {"2.5", ""},
+        {"-0.000000001", "10"},       // 1e-9 below the first x passes
+        {"-0.0000000010001", ""},
+        {"-1", ""},
+        {"-0", "10"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplineResultText(*state, c.text), c.shown) << c.text;
+}
+
+TEST(SplineResultText, TolerancesAreStrictAtTheirBoundaries) {
+    // First and last x at 0, so the bounds are exactly the tolerances.
+    auto below = StateWithPoints({{0, 0}, {1, 0}});
+    SetCubic(*below, 0, 0, 0, 0, 3);
+    EXPECT_EQ(SplineResultText(*below, "-1e-9"), "3");
+    EXPECT_EQ(SplineResultText(*below, Exact(std::nextafter(-1e-9, -1.0))), "");
+
+    auto above = StateWithPoints({{-1, 0}, {0, 0}});
+    SetCubic(*above, 0, 0, 0, 0, 4);
+    EXPECT_EQ(SplineResultText(*above, "1e-12"), "4");
+    EXPECT_EQ(SplineResultText(*above, Exact(std::nextafter(1e-12, 1.0))), "");
+
+    // Typed at the tolerance above a nonzero last x.
+    auto four = StateWithPoints({{1, 0}, {4, 0}});
+    SetCubic(*four, 0, 0, 0, 0, 6);
+    EXPECT_EQ(SplineResultText(*four, "4.000000000001"), "6");
+    EXPECT_EQ(SplineResultText(*four, Exact(std::nextafter(4.000000000001, 5.0))), "");
+    EXPECT_EQ(SplineResultText(*four, "0.999999999"), "6");
+    EXPECT_EQ(SplineResultText(*four, Exact(std::nextafter(0.999999999, 0.0))), "");
+}
+
+// Just outside the points, within the tolerances, the nearest end cubic
+// continues the curve.
+TEST(SplineResultText, NearestEndCubicJustOutsideThePoints) {
+    auto state = StateWithPoints({{1, 0}, {2, 0}, {3, 0}});
+    SetCubic(*state, 0, 0, 0, -1, 0);  // S_0(x) = -x
+    SetCubic(*state, 1, 0, 0, 1, 0);   // S_1(x) = x
+    EXPECT_EQ(SplineResultText(*state, "3.0000000000005"), FloatToStr(3.0000000000005));
+    EXPECT_EQ(SplineResultText(*state, "0.9999999995"), FloatToStr(-0.9999999995));
+}
+
+TEST(SplineResultText, ZeroCoefficientsBeforeRunShowZero) {
+    auto state = StateWithPoints({{1, 2}, {3, 4}, {4, 1}});
+    AssembleSplineSystem(*state);
+    for (const char* text : {"1", "2.5", "3", "4"}) EXPECT_EQ(SplineResultText(*state, text), "0") << text;
+}
+
+TEST(SplineResultText, SolvedWorkedExample) {
+    auto state = StateWithPoints({{1, 2}, {3, 4}, {4, 1}});
+    AssembleSplineSystem(*state);
+    GridModel grid;
+    ClearGridForRun(grid);
+    SolveSplineAndShow(*state, grid);
+    // S_0(2) = -8/3 + 4 + 8/3 = 4; S_1(3.5) = 2/3 * 42.875 - 98 + 85 * 3.5 / 3 - 27.
+    EXPECT_NEAR(StrToFloat(SplineResultText(*state, "2")), 4, 1e-12);
+    EXPECT_NEAR(StrToFloat(SplineResultText(*state, "3.5")), 2.0 / 3 * 42.875 - 98 + 85 * 3.5 / 3 - 27, 1e-11);
+    EXPECT_NEAR(StrToFloat(SplineResultText(*state, "4")), 1, 1e-11);
+}
+
+TEST(SplineResultText, NotANumberRaisesTheConversionError) {
+    auto state = TwoConstantPieces();
+    for (const char* text : {"abc", "1-", "--1", "+", "1.2.3"}) {
+        try {
+            SplineResultText(*state, text);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), std::string("'") + text + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(SplineResultText, EmptyWithoutASpline) {
+    for (int n : {0, 1, kMaxSplinePoints + 1}) {
+        Points points;
+        for (int k = 0; k < n; ++k) points.push_back({k, 1});
+        auto state = StateWithPoints(points);
+        EXPECT_EQ(SplineResultText(*state, "0"), "") << n;
+        EXPECT_THROW(SplineResultText(*state, "x"), EConvertError) << n;
+    }
+}
+
+}  // namespace
+}  // namespace curvefit
