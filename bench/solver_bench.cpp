@@ -1,9 +1,12 @@
-// Elimination and back substitution at the capacity limit: 200 unknowns,
-// (L + 2) L (L + 1) / 2 = about four million checked row updates per solve.
+// Elimination and back substitution at the capacity limit: 200 unknowns.
+// The plain loops perform (L + 2) L (L + 1) / 2 = about four million checked
+// row updates per elimination; the program's elimination leaves out those
+// that cannot change a bit, which on the banded spline system is nearly all.
 // Each iteration starts from a fresh copy of the assembled matrix; the copy
 // is outside the timed region.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "core/computation_state.h"
 #include "core/solver.h"
 #include "platform/checked_math.h"
+#include "platform/exception.h"
 #include "platform/power.h"
 
 namespace curvefit {
@@ -71,34 +75,97 @@ void AssembleSpline(AugmentedMatrix& M) {
     }
 }
 
-void RunSolve(benchmark::State& state, Workspace& ws, double threshold) {
+using Eliminator = void (*)(AugmentedMatrix&, int, double);
+using Substitutor = void (*)(const AugmentedMatrix&, int, SolutionVector&);
+
+enum SystemKind { kDenseSystem = 0, kSplineSystem = 1 };
+
+std::unique_ptr<Workspace> AssembledWorkspace(int kind) {
+    auto ws = std::make_unique<Workspace>();
+    std::memset(ws->pristine, 0, sizeof ws->pristine);
+    if (kind == kSplineSystem) {
+        AssembleSpline(ws->pristine);
+    } else {
+        AssembleDense(ws->pristine);
+    }
+    return ws;
+}
+
+// The spline data needs the row exchange; the dense system is solved as the
+// least-squares fit solves, without it.
+double ThresholdFor(int kind) { return kind == kSplineSystem ? kSplineExchangeThreshold : 0.0; }
+
+// Elimination plus back substitution: fast:1 as Run does it, fast:0 by the
+// plain loops.
+void BM_Solve(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const bool fast = state.range(1) != 0;
+    const Eliminator eliminate = fast ? &ForwardEliminate : &ForwardEliminateDense;
+    const Substitutor substitute = fast ? &BackSubstitute : &BackSubstituteDense;
+    auto ws = AssembledWorkspace(kind);
     for (auto _ : state) {
         state.PauseTiming();
-        std::memcpy(ws.work, ws.pristine, sizeof ws.work);
+        std::memcpy(ws->work, ws->pristine, sizeof ws->work);
         state.ResumeTiming();
-        ForwardEliminate(ws.work, kLastRow, threshold);
-        BackSubstitute(ws.work, kLastRow, ws.solution);
-        benchmark::DoNotOptimize(ws.solution);
+        try {
+            eliminate(ws->work, kLastRow, ThresholdFor(kind));
+            substitute(ws->work, kLastRow, ws->solution);
+        } catch (const EMathError& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        benchmark::DoNotOptimize(ws->solution);
         benchmark::ClobberMemory();
     }
-    const double updates = (kLastRow + 2.0) * kLastRow * (kLastRow + 1.0) / 2.0;
-    state.counters["ns_per_update"] =
-        benchmark::Counter(updates * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+BENCHMARK(BM_Solve)
+    ->ArgNames({"spline", "fast"})
+    ->ArgsProduct({{kDenseSystem, kSplineSystem}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
-void BM_DenseSolve200(benchmark::State& state) {
-    auto ws = std::make_unique<Workspace>();
-    AssembleDense(ws->pristine);
-    RunSolve(state, *ws, state.range(0) ? kSplineExchangeThreshold : 0.0);
+// Both eliminations of the same system in every iteration, each timed on its
+// own, so that one run gives their ratio (counter dense_over_fast). The two
+// results must agree bit for bit.
+void BM_EliminationRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int kind = static_cast<int>(state.range(0));
+    auto dense = AssembledWorkspace(kind);
+    auto fast = std::make_unique<Workspace>();
+    std::chrono::duration<double> denseTime{0}, fastTime{0};
+    for (auto _ : state) {
+        std::memcpy(dense->work, dense->pristine, sizeof dense->work);
+        std::memcpy(fast->work, dense->pristine, sizeof fast->work);
+        try {
+            const auto t0 = Clock::now();
+            ForwardEliminateDense(dense->work, kLastRow, ThresholdFor(kind));
+            benchmark::ClobberMemory();
+            const auto t1 = Clock::now();
+            ForwardEliminate(fast->work, kLastRow, ThresholdFor(kind));
+            benchmark::ClobberMemory();
+            const auto t2 = Clock::now();
+            denseTime += t1 - t0;
+            fastTime += t2 - t1;
+            state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+        } catch (const EMathError& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        if (std::memcmp(dense->work, fast->work, sizeof dense->work) != 0) {
+            state.SkipWithError("the eliminations differ");
+            break;
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["dense_ms"] = 1e3 * denseTime.count() / n;
+    state.counters["fast_ms"] = 1e3 * fastTime.count() / n;
+    state.counters["dense_over_fast"] = denseTime.count() / fastTime.count();
 }
-BENCHMARK(BM_DenseSolve200)->ArgName("exchange")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_SplineSolve51Points(benchmark::State& state) {
-    auto ws = std::make_unique<Workspace>();
-    AssembleSpline(ws->pristine);
-    RunSolve(state, *ws, kSplineExchangeThreshold);
-}
-BENCHMARK(BM_SplineSolve51Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EliminationRatio)
+    ->ArgName("spline")
+    ->Arg(kDenseSystem)
+    ->Arg(kSplineSystem)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curvefit

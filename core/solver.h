@@ -13,11 +13,22 @@ namespace curvefit {
 // full width 0 .. L+1. With exchangeThreshold t > 0, before the factors of
 // step k, if |M[k][k]| < t * max_{r>k} |M[r][k]|, row k is exchanged with the
 // first row below holding that maximum (over columns 0 .. L+1). t = 0 never
-// exchanges. Requires 0 <= L < kSolutionLength.
+// exchanges. Requires 0 <= L < kSolutionLength. Skips only the operations
+// that cannot change a bit or fault (zero factors and zero pivot-row entries),
+// so M, every fault and the state a fault leaves are those of the plain loops
+// of ForwardEliminateDense.
 void ForwardEliminate(AugmentedMatrix& M, int L, double exchangeThreshold = 0.0);
 
-// X[L] = M[L][L+1] / M[L][L], then upwards; X beyond L is untouched.
+// The same elimination as the plain loops: every row, every column.
+void ForwardEliminateDense(AugmentedMatrix& M, int L, double exchangeThreshold = 0.0);
+
+// X[L] = M[L][L+1] / M[L][L], then upwards; X beyond L is untouched. Skips
+// only terms that cannot change a bit or fault (zero entries of M), so X and
+// every fault are those of the plain loops of BackSubstituteDense.
 void BackSubstitute(const AugmentedMatrix& M, int L, SolutionVector& X);
+
+// The same back substitution as the plain loops: every term.
+void BackSubstituteDense(const AugmentedMatrix& M, int L, SolutionVector& X);
 
 // The row-exchange threshold of the spline solve: ordinary data never
 // exchanges, zero and near-zero pivots do.

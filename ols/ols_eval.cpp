@@ -13,8 +13,10 @@ double EvaluatePolynomial(const ComputationState& state, double x) {
     // coefficients; never read past them all the same.
     const int top = std::min(state.OlsDegree, kMaxDegree);
     double s = 0.0;
-    // Term by term with explicit powers, lowest first, not Horner's rule.
-    for (int i = 0; i <= top; ++i) s = Store(Add(Mul(Power(x, i), state.OlsCoef[i]), s));
+    // Term by term with explicit powers, lowest first, not Horner's rule;
+    // the sequence gives each Power(x, i) without starting it afresh.
+    PowerSequence powers(x);
+    for (int i = 0; i <= top; ++i) s = Store(Add(Mul(powers.Next(), state.OlsCoef[i]), s));
     return s;
 }
 

@@ -55,24 +55,41 @@ std::optional<std::string> FitRefusal(const ComputationState& state, int degree)
 void BuildNormalSystem(ComputationState& state) {
     const int m = state.OlsDegree;
     if (!DegreeFits(m)) return;
-    const int n = state.PointCount;
+    const int n = UsablePointCount(state.PointCount);
     AugmentedMatrix& M = state.NormalSystem;
 
-    // Entries with the same i + j share one sum. Each sum is taken when the
-    // row-by-row walk first needs it, so the power function's reports come in
-    // the order of that walk.
+    // Entries with the same i + j share one sum. The row-by-row walk first
+    // needs the sums of x^p in ascending p (row 0: p = 0 .. m, row i: m + i)
+    // and those of x^i * y in ascending i, so each point steps two power
+    // sequences instead of computing every power afresh. The sums, and the
+    // power function's reports, come out exactly as with PowerSumX and
+    // PowerSumXY in the order of that walk.
+    PowerSequence xPowers[kMaxPoints];
+    PowerSequence xyPowers[kMaxPoints];
+    for (int k = 0; k < n; ++k) {
+        xPowers[k] = PowerSequence(state.PointTable[k][0]);
+        xyPowers[k] = PowerSequence(state.PointTable[k][0]);
+    }
+    const auto nextSumX = [&] {
+        double s = 0.0;
+        for (int k = 0; k < n; ++k) s = Store(Add(xPowers[k].Next(), s));
+        return s;
+    };
+    const auto nextSumXY = [&] {
+        double s = 0.0;
+        for (int k = 0; k < n; ++k) s = Store(Add(Mul(xyPowers[k].Next(), state.PointTable[k][1]), s));
+        return s;
+    };
+
     double sumX[2 * kMaxDegree + 1];
-    bool haveSumX[2 * kMaxDegree + 1] = {};
+    int sumsTaken = 0;  // sumX[0 .. sumsTaken - 1] are known
     for (int i = 0; i <= m; ++i) {
         for (int j = 0; j <= m; ++j) {
             const int p = i + j;
-            if (!haveSumX[p]) {
-                sumX[p] = PowerSumX(p, n, state.PointTable);
-                haveSumX[p] = true;
-            }
+            if (p == sumsTaken) sumX[sumsTaken++] = nextSumX();
             M[i][j] = sumX[p];
         }
-        M[i][m + 1] = PowerSumXY(i, n, state.PointTable);
+        M[i][m + 1] = nextSumXY();
     }
 }
 

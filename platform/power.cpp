@@ -1,6 +1,5 @@
 #include "platform/power.h"
 
-#include <cmath>
 #include <utility>
 
 namespace curvefit {
@@ -20,20 +19,18 @@ void Report(const char* text) {
     if (hook) hook(text);
 }
 
-}  // namespace
-
-PowerReportHook SetPowerReportHook(PowerReportHook hook) {
-    return std::exchange(ReportHook(), std::move(hook));
+bool IsRepeatedExponent(double exponent) {
+    return exponent >= 0 && exponent <= kMaxRepeatedExponent && exponent == std::trunc(exponent);
 }
 
-void BeginPowerReportCommand() { overflowReported = false; }
+Extended RepeatedProduct(double base, int exponent) {
+    Extended r = 1;
+    for (int i = 0; i < exponent; ++i) r = r * base;
+    return r;
+}
 
-Extended Power(double base, double exponent) {
-    if (base == 0 && exponent == 0) [[unlikely]] {
-        Report("pow: DOMAIN error");
-        return 1;
-    }
-    const Extended result = std::pow(static_cast<Extended>(base), static_cast<Extended>(exponent));
+// The value returned for a computed power (0^0 is handled before).
+Extended Classified(double base, double exponent, Extended result) {
     // Beyond the range of a double: either the extended result itself is
     // infinite although the operands were finite, or it would become
     // infinite when stored.
@@ -48,6 +45,32 @@ Extended Power(double base, double exponent) {
         return std::signbit(result) ? -HUGE_VALL : HUGE_VALL;
     }
     return result;
+}
+
+}  // namespace
+
+PowerReportHook SetPowerReportHook(PowerReportHook hook) {
+    return std::exchange(ReportHook(), std::move(hook));
+}
+
+void BeginPowerReportCommand() { overflowReported = false; }
+
+Extended Power(double base, double exponent) {
+    if (base == 0 && exponent == 0) [[unlikely]] {
+        Report("pow: DOMAIN error");
+        return 1;
+    }
+    const Extended result = IsRepeatedExponent(exponent)
+                                ? RepeatedProduct(base, static_cast<int>(exponent))
+                                : std::pow(static_cast<Extended>(base), static_cast<Extended>(exponent));
+    return Classified(base, exponent, result);
+}
+
+// The first power, powers past the repeated range, and every running
+// product that does not round to a finite double.
+Extended PowerSequence::NextOutOfLine(int exponent) const {
+    if (exponent == 0 || exponent > kMaxRepeatedExponent) return Power(base_, exponent);
+    return Classified(base_, exponent, running_);
 }
 
 }  // namespace curvefit

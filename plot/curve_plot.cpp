@@ -19,14 +19,17 @@ constexpr Extended kPixelLimit = 1000000;
 
 constexpr double kSampleStep = 0.1;
 
+// Ranges up to this width (200,000 samples) are sampled without thinning.
+constexpr Extended kFullSamplingRange = 20000;
+
 int ToPixel(Extended v) {
     if (std::isnan(v)) v = kPixelLimit;  // off the picture; any side will do
     v = std::clamp(v, -kPixelLimit, kPixelLimit);
     return static_cast<int>(v);  // truncates toward zero
 }
 
-// Left of the picture the samples are not evaluated one by one: a run of
-// them is crossed in jumps. Within one binade of x (|x| in [2^e, 2^(e+1)),
+// Far left of the picture a long run of samples is crossed in jumps rather
+// than by adding 0.1 once per sample. Within one binade of x (|x| in [2^e, 2^(e+1)),
 // x below -2^e - 1 so that x + 0.1 keeps that exponent) every x is a multiple
 // of the binade's unit and x + 0.1 rounds, through the extended sum, to x plus
 // a step that depends only on the parity of x in units; two equal successive
@@ -37,7 +40,8 @@ int ToPixel(Extended v) {
 double JumpLeft(double x, double next, double lastAllowed) {
     if (!(x < 0)) return next;
     const int e = std::ilogb(x);
-    // From 2^53 on, x + 0.1 rounds back to x: there is nothing to cross.
+    // From 2^50 on x + 0.1 rounds back to x anyway; the unit arithmetic
+    // below needs e <= 52.
     if (e < 3 || e > 52) return next;
     const double floorOfBinade = -std::ldexp(1.0, e) - 1;  // samples passed over stay at or below
     const double step = next - x;                           // exact: both are multiples of the unit
@@ -66,12 +70,25 @@ double JumpLeft(double x, double next, double lastAllowed) {
 }
 
 // Traces the curve through the samples of first .. last, value(x) giving each
-// sample's y; the pen starts at the mapped (first, firstY).
-template <typename Value>
-void TraceCurve(Canvas& canvas, Rgb color, double first, double firstY, double last,
+// sample's y; the pen starts at the mapped (first, firstY()).
+template <typename FirstY, typename Value>
+void TraceCurve(Canvas& canvas, Rgb color, double first, FirstY firstY, double last,
                 Value value) {
     canvas.SetPenColor(color);
-    canvas.MoveTo(PlotColumn(first), PlotRow(firstY));
+    canvas.MoveTo(PlotColumn(first), PlotRow(firstY()));
+    // An ordinary range is traced through every sample, so each is evaluated
+    // (with whatever power reports and faults that brings) just as the loop
+    // reads. Only a wider range is thinned to the samples that can reach the
+    // picture, so that no data set can stall the plot.
+    if (Extended(last) - Extended(first) <= kFullSamplingRange) {
+        for (double x = first; x <= last;) {
+            canvas.LineTo(PlotColumn(x), PlotRow(value(x)));
+            const double next = NextSampleX(x);
+            if (next == x) break;  // x + 0.1 rounds back to x: no further sample
+            x = next;
+        }
+        return;
+    }
     for (double x : PlotSampleXs(first, last, canvas.Width())) {
         const double y = value(x);
         canvas.LineTo(PlotColumn(x), PlotRow(y));
@@ -135,7 +152,8 @@ void PlotSpline(const ComputationState& state, Canvas& canvas) {
     if (n < 2 || n > kMaxSplinePoints) return;
     const double first = state.PointTable[0][0];
     const double last = state.PointTable[n - 1][0];
-    TraceCurve(canvas, clBlue, first, state.PointTable[0][1], last, [&](double x) {
+    auto firstPoint = [&] { return state.PointTable[0][1]; };
+    TraceCurve(canvas, clBlue, first, firstPoint, last, [&](double x) {
         std::optional<double> y = EvaluateSpline(state, x);
         // Ascending points leave no sample outside every interval; should one
         // be, the nearest end cubic continues the curve.
@@ -150,9 +168,8 @@ void PlotPolynomial(const ComputationState& state, Canvas& canvas) {
     if (n < 1) return;
     const double first = state.PointTable[0][0];
     const double last = state.PointTable[n - 1][0];
-    const double firstY = EvaluatePolynomial(state, first);
-    TraceCurve(canvas, clGreen, first, firstY, last,
-               [&](double x) { return EvaluatePolynomial(state, x); });
+    auto polynomial = [&](double x) { return EvaluatePolynomial(state, x); };
+    TraceCurve(canvas, clGreen, first, [&] { return polynomial(first); }, last, polynomial);
 }
 
 }  // namespace curvefit

@@ -19,7 +19,8 @@ std::optional<std::string> SplineRunRefusal(const ComputationState& state);
 
 // Eliminates SplineSystem (with the row-exchange threshold), shows the
 // eliminated system, back-substitutes into SplineCoef and shows the 5 x n
-// coefficient table. A fault ends it where it stands.
+// coefficient table. A fault ends it where it stands. Does nothing for a
+// count that SplineRunRefusal refuses.
 void SolveSplineAndShow(ComputationState& state, GridModel& grid);
 
 }  // namespace curvefit

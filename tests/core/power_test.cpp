@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -104,6 +105,116 @@ TEST_F(PowerTest, AnEmptyHookDropsReportsAndSettingReturnsThePreviousHook) {
     SetPowerReportHook(recorder);
     Power(1e200, 2);
     EXPECT_EQ(reports, Reports{"direct"});
+}
+
+TEST_F(PowerTest, OtherExponentsGoToTheLibraryPower) {
+    const struct {
+        double base, exponent;
+    } cases[] = {
+        {2, -3}, {-2, -3}, {4, 0.5}, {2, 0.5}, {1.0001, 5000}, {-1.001, 4097}, {10, -0.25},
+    };
+    for (const auto& c : cases) {
+        const Extended expected = std::pow(static_cast<Extended>(c.base), static_cast<Extended>(c.exponent));
+        EXPECT_EQ(Power(c.base, c.exponent), expected) << c.base << " ^ " << c.exponent;
+    }
+    EXPECT_EQ(Power(2, -3), 0.125L);
+    EXPECT_EQ(Power(-2, -3), -0.125L);
+    EXPECT_TRUE(reports.empty());
+    // Beyond the double range (though not the extended one) past the
+    // repeated range as well, signed as the true result.
+    EXPECT_EQ(Power(2, 5000), HUGE_VALL);
+    EXPECT_EQ(Power(-2, 5001), -HUGE_VALL);
+    EXPECT_EQ(reports, Reports{kOverflow});
+}
+
+// Repeated multiplication loses at most 2^-64 relative per step: within a
+// few extended ulps of the library's power, and so within half a double ulp
+// of it below exponent 400.
+TEST_F(PowerTest, RepeatedMultiplicationStaysCloseToTheLibraryPower) {
+    for (double base : {1.1, -0.7, 3.3, 1.0000001, -1.7320508075688772, 0.123456789}) {
+        for (int exponent = 0; exponent < 400; ++exponent) {
+            const Extended library = std::pow(static_cast<Extended>(base), static_cast<Extended>(exponent));
+            if (!std::isfinite(static_cast<double>(library)) || library == 0) continue;
+            const Extended result = Power(base, exponent);
+            const Extended bound = std::ldexp(std::fabs(library), -63) * (exponent + 2);
+            EXPECT_LE(std::fabs(result - library), bound) << base << " ^ " << exponent;
+            EXPECT_LT(std::fabs(result - library), std::ldexp(std::fabs(library), -54))
+                << base << " ^ " << exponent;
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// Same value to the last bit (the 80-bit format leaves the rest of a long
+// double as padding), signs of zeros and infinities included.
+bool SameExtendedBits(Extended a, Extended b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+struct Step {
+    Extended value;
+    Reports reports;  // the reports of this one call
+};
+
+template <typename Call>
+std::vector<Step> Steps(Reports& reports, int count, Call call) {
+    BeginPowerReportCommand();
+    std::vector<Step> steps;
+    for (int exponent = 0; exponent < count; ++exponent) {
+        reports.clear();
+        const Extended value = call(exponent);
+        steps.push_back({value, reports});
+    }
+    return steps;
+}
+
+TEST_F(PowerTest, SequenceMatchesPowerBitForBitWithTheSameReports) {
+    const double denormal = std::numeric_limits<double>::denorm_min();
+    const double bases[] = {
+        0.0, -0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0, 0.5, 1.1, -1.1, 0.9999999, 1.0000001, -7.25,
+        1e-5, -1e-5, 1e-200, -1e-300, denormal, -denormal, 4.9e-320, 1e10, -1e10, 1e100, 1e200,
+        -1e200, 1e300, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::min(), HUGE_VAL, -HUGE_VAL, std::nan(""),
+    };
+    constexpr int kCount = 401;  // exponents 0 .. 400
+    for (double base : bases) {
+        const std::vector<Step> literal = Steps(reports, kCount, [&](int e) { return Power(base, e); });
+        PowerSequence sequence(base);
+        const std::vector<Step> stepped = Steps(reports, kCount, [&](int) { return sequence.Next(); });
+        for (int e = 0; e < kCount; ++e) {
+            ASSERT_TRUE(SameExtendedBits(stepped[e].value, literal[e].value))
+                << base << " ^ " << e << ": " << stepped[e].value << " vs " << literal[e].value;
+            ASSERT_EQ(stepped[e].reports, literal[e].reports) << base << " ^ " << e;
+        }
+    }
+}
+
+TEST_F(PowerTest, SequenceSeesTheFirstPowersOfABaseAsPowerDoes) {
+    // 0^0 reports; 1e200^2 is finite in extended but beyond the double range
+    // (reported once), and 1e200^3 still follows from the finite product.
+    PowerSequence zero(0.0);
+    EXPECT_EQ(zero.Next(), 1.0L);
+    EXPECT_EQ(zero.Next(), 0.0L);
+    EXPECT_EQ(reports, Reports{kDomain});
+    reports.clear();
+    PowerSequence huge(-1e200);
+    EXPECT_EQ(huge.Next(), 1.0L);
+    EXPECT_EQ(huge.Next(), static_cast<Extended>(-1e200));
+    EXPECT_EQ(huge.Next(), HUGE_VALL);
+    EXPECT_EQ(huge.Next(), -HUGE_VALL);
+    EXPECT_EQ(reports, Reports{kOverflow});
+}
+
+TEST_F(PowerTest, SequenceCarriesOnPastTheRepeatedRange) {
+    for (double base : {1.0001, -0.9999, -1.0, 2.0}) {
+        BeginPowerReportCommand();
+        PowerSequence sequence(base);
+        for (int e = 0; e <= kMaxRepeatedExponent + 5; ++e) {
+            const Extended stepped = sequence.Next();
+            ASSERT_TRUE(SameExtendedBits(stepped, Power(base, e))) << base << " ^ " << e;
+        }
+    }
 }
 
 }  // namespace

@@ -606,7 +606,7 @@ TEST_F(SolverTest, FiftyOnePointSplineSolvesWithExchange) {
             auto value = [&](auto a, auto b, auto c, auto d) { return ((a * at + b) * at + c) * at + d; };
             const long double got = value(X[4 * i], X[4 * i + 1], X[4 * i + 2], X[4 * i + 3]);
             const long double want = value(exact[4 * i], exact[4 * i + 1], exact[4 * i + 2], exact[4 * i + 3]);
-            ASSERT_NEAR(static_cast<double>(got), static_cast<double>(want), 1e-6)
+            ASSERT_NEAR(static_cast<double>(got), static_cast<double>(want), 1e-9)
                 << "interval " << i << " at " << static_cast<double>(at);
         }
     }

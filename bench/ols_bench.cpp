@@ -1,0 +1,76 @@
+// The least-squares build and fit at the largest sizes: 200 points, degrees
+// up to 199.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/computation_state.h"
+#include "ols/ols_fit.h"
+#include "platform/exception.h"
+#include "platform/grid_model.h"
+#include "platform/power.h"
+
+namespace curvefit {
+namespace {
+
+// 200 points with x spread over [-1.2, 1.2] (no point at 0, and x^398 stays
+// far inside the range of a double).
+std::unique_ptr<ComputationState> BenchState(int degree) {
+    auto state = std::make_unique<ComputationState>();
+    state->Reset();
+    for (int k = 0; k < kMaxPoints; ++k) {
+        const double x = -1.2 + 2.4 * k / (kMaxPoints - 1);
+        state->PointTable[k][0] = x;
+        state->PointTable[k][1] = std::sin(3 * x) + 0.1 * x;
+    }
+    state->PointCount = kMaxPoints;
+    state->OlsDegree = degree;
+    return state;
+}
+
+void BM_BuildNormalSystem(benchmark::State& bench) {
+    const int degree = static_cast<int>(bench.range(0));
+    auto state = BenchState(degree);
+    for (auto _ : bench) {
+        BuildNormalSystem(*state);
+        benchmark::DoNotOptimize(state->NormalSystem[degree][degree + 1]);
+    }
+}
+BENCHMARK(BM_BuildNormalSystem)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark::kMillisecond);
+
+// Every entry with its own sum, for comparison with the shared sums above.
+void BM_BuildNormalSystemPerEntry(benchmark::State& bench) {
+    const int degree = static_cast<int>(bench.range(0));
+    auto state = BenchState(degree);
+    for (auto _ : bench) {
+        for (int i = 0; i <= degree; ++i) {
+            for (int j = 0; j <= degree; ++j) {
+                state->NormalSystem[i][j] = PowerSumX(i + j, state->PointCount, state->PointTable);
+            }
+            state->NormalSystem[i][degree + 1] = PowerSumXY(i, state->PointCount, state->PointTable);
+        }
+        benchmark::DoNotOptimize(state->NormalSystem[degree][degree + 1]);
+    }
+}
+BENCHMARK(BM_BuildNormalSystemPerEntry)->Arg(199)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Build, eliminate, back-substitute and tabulate.
+void BM_FitLeastSquaresAndShow(benchmark::State& bench) {
+    const int degree = static_cast<int>(bench.range(0));
+    auto state = BenchState(degree);
+    GridModel grid(500, 500);
+    for (auto _ : bench) {
+        try {
+            FitLeastSquaresAndShow(*state, grid);
+        } catch (const Exception& error) {
+            bench.SkipWithError(error.what());
+            break;
+        }
+        benchmark::DoNotOptimize(state->OlsCoef[degree]);
+    }
+}
+BENCHMARK(BM_FitLeastSquaresAndShow)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace curvefit

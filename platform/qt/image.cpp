@@ -1,0 +1,65 @@
+#include "platform/qt/image.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+
+#include "platform/exception.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/picture_file.h"
+
+namespace curvefit {
+
+TImage::TImage(Application& app, QWidget* parent, int width, int height)
+    : QWidget(parent), App(app), Surface(width, height) {
+    Surface.SetObserver(this);
+}
+
+TImage::~TImage() { Surface.SetObserver(nullptr); }
+
+curvefit::Canvas& TImage::Canvas() {
+    if (!Pictured) {
+        Pictured = true;
+        Stale = true;
+        update();
+    }
+    return Surface;
+}
+
+void TImage::CanvasChanged() {
+    // Many strokes per command: the first marks the image stale and asks for
+    // one repaint; the rest find it stale already.
+    if (Stale) return;
+    Stale = true;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (!Pictured) return;
+    if (Stale) {
+        Shown = CanvasImage(Surface);
+        Stale = false;
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, Shown);
+}
+
+void TImage::contextMenuEvent(QContextMenuEvent* event) {
+    if (!Pictured) return;
+    QMenu menu(this);
+    QAction* save = menu.addAction(tr("Save Picture As..."));
+    if (menu.exec(event->globalPos()) == save) SavePictureCommand();
+}
+
+void TImage::SavePictureCommand() {
+    RunGuarded(App, [this] { SavePictureAs(); });
+}
+
+void TImage::SavePictureAs() {
+    const std::optional<std::string> path = App.Modal().SaveFile(kPictureFileFilter);
+    if (!path) return;
+    if (!SaveCanvasAsPng(Surface, *path))
+        throw Exception("Cannot create file " + QuoteForMessage(*path));
+}
+
+}  // namespace curvefit

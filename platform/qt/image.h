@@ -1,0 +1,47 @@
+// The picture control: shows nothing until its canvas is first used, then the
+// canvas's bitmap at its top-left corner. Its context menu saves the picture.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+
+namespace curvefit {
+
+inline const std::string kPictureFileFilter = "PNG image (*.png)|*.png";
+
+class TImage : public QWidget, private CanvasObserver {
+    Q_OBJECT
+public:
+    TImage(Application& app, QWidget* parent, int width = 359, int height = 334);
+    ~TImage() override;
+
+    // The drawing surface; the first use gives the control its picture.
+    curvefit::Canvas& Canvas();
+    bool HasPicture() const { return Pictured; }
+    // The bitmap without marking the control as having a picture.
+    const curvefit::Canvas& Bitmap() const { return Surface; }
+
+    // Asks for a file name and writes the picture there as PNG; a file that
+    // cannot be written raises "Cannot create file <name>".
+    void SavePictureAs();
+    // The context menu's "Save Picture As...": SavePictureAs inside the guard.
+    void SavePictureCommand();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CanvasChanged() override;
+
+    Application& App;
+    curvefit::Canvas Surface;
+    QImage Shown;
+    bool Pictured = false;
+    bool Stale = true;
+};
+
+}  // namespace curvefit

@@ -1,0 +1,12 @@
+#include "platform/qt/open_dialog.h"
+
+namespace curvefit {
+
+bool TOpenDialog::Execute() {
+    std::optional<std::string> chosen = App.Modal().OpenFile(FilterText);
+    if (!chosen) return false;
+    Chosen = std::move(*chosen);
+    return true;
+}
+
+}  // namespace curvefit

@@ -1,0 +1,69 @@
+#include "platform/qt/qt_modal.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "platform/qt/file_filter.h"
+#include "platform/qt/qt_text.h"
+
+namespace curvefit {
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
+    std::unique_ptr<QMessageBox> box = MakeMessageBox(icon, caption, text);
+    box->exec();
+}
+
+std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& filter) {
+    QFileDialog dialog;
+    dialog.setAcceptMode(mode);
+    // The chosen name need not exist: opening it is the command's business,
+    // and a name that cannot be opened gets the command's own error.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(QtNameFilters(filter));
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return FromQString(QFileInfo(files.front()).absoluteFilePath());
+}
+
+}  // namespace
+
+std::string ExecutableFileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const std::string& caption,
+                                            const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(icon, ToQString(caption), ToQString(text),
+                                             QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    // No parent and no place of its own: the dialog centres itself on the
+    // screen when shown.
+    return box;
+}
+
+QtModal::QtModal(std::string title, std::string executableName)
+    : Title(std::move(title)), ExecutableName(std::move(executableName)) {}
+
+void QtModal::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, Title, text); }
+
+void QtModal::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, Title, text); }
+
+void QtModal::ShowMathError(const std::string& text) {
+    ShowBox(QMessageBox::Critical, ExecutableName, text);
+}
+
+std::optional<std::string> QtModal::OpenFile(const std::string& filter) {
+    return RunFileDialog(QFileDialog::AcceptOpen, filter);
+}
+
+std::optional<std::string> QtModal::SaveFile(const std::string& filter) {
+    return RunFileDialog(QFileDialog::AcceptSave, filter);
+}
+
+}  // namespace curvefit

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "ols/ols_eval.h"
+#include "ols/ols_fit.h"
+#include "ols_test_support.h"
+#include "platform/convert.h"
+#include "platform/exception.h"
+#include "platform/checked_math.h"
+#include "platform/grid_model.h"
+#include "platform/power.h"
+
+namespace curvefit {
+namespace {
+
+using testing::PowerReportRecorder;
+using testing::StateWithPoints;
+
+// The fit of y = 2 - 3x through (1, -1), (2, -4), (3, -7).
+std::unique_ptr<ComputationState> FittedLine() {
+    auto state = StateWithPoints({{1, -1}, {2, -4}, {3, -7}}, 1);
+    GridModel grid(500, 500);
+    FitLeastSquaresAndShow(*state, grid);
+    return state;
+}
+
+TEST(PolynomialResultText, TextsAfterTheLineFit) {
+    auto state = FittedLine();
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"", ""}, {"0", "2"}, {"2", "-4"}, {"0.5", "0.5"}, {"-1", "5"},
+        {" 3", "-7"}, {"1e1", "-28"}, {".", "2"},
+    };
+    PowerReportRecorder reports;
+    for (const auto& c : cases) EXPECT_EQ(PolynomialResultText(*state, c.text), c.shown) << c.text;
+    // "." reads as 0 and takes the power path: 0^0 once.
+    EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: DOMAIN error"});
+}
+
+TEST(PolynomialResultText, ZeroTextsOtherThanExactlyZeroComputeZeroToTheZero) {
+    auto state = FittedLine();
+    for (const char* text : {"0.0", "00", "-0"}) {
+        PowerReportRecorder reports;
+        EXPECT_EQ(PolynomialResultText(*state, text), "2") << text;
+        EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: DOMAIN error"}) << text;
+    }
+    PowerReportRecorder reports;
+    EXPECT_EQ(PolynomialResultText(*state, "0"), "2");
+    EXPECT_TRUE(reports.Texts().empty());
+}
+
+TEST(PolynomialResultText, NotANumberRaisesTheConversionError) {
+    auto state = FittedLine();
+    for (const char* text : {"-", "+", "abc", "1,5"}) {
+        try {
+            PolynomialResultText(*state, text);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), std::string("'") + text + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(PolynomialResultText, BeforeAnyFitEverythingIsZero) {
+    auto state = StateWithPoints({});
+    for (const char* text : {"0", "1.5", "-7", "1e300"}) EXPECT_EQ(PolynomialResultText(*state, text), "0") << text;
+}
+
+TEST(EvaluatePolynomial, NegativeDegreeHasNoTerms) {
+    auto state = FittedLine();
+    state->OlsDegree = -1;
+    EXPECT_EQ(PolynomialResultText(*state, "3"), "0");
+    EXPECT_EQ(PolynomialResultText(*state, "0"), "2");
+}
+
+TEST(EvaluatePolynomial, TermsFollowTheCurrentDegree) {
+    auto state = FittedLine();
+    state->OlsCoef[2] = 1;  // left from an earlier fit of higher degree
+    EXPECT_EQ(EvaluatePolynomial(*state, 3), -7);
+    state->OlsDegree = 2;
+    EXPECT_EQ(EvaluatePolynomial(*state, 3), 2);
+}
+
+TEST(EvaluatePolynomial, DegreeBeyondTheCoefficientsReadsNoFurther) {
+    auto state = StateWithPoints({}, kMaxDegree + 50);
+    state->OlsCoef[kMaxDegree] = 1;
+    EXPECT_EQ(EvaluatePolynomial(*state, 1), 1);
+    EXPECT_EQ(EvaluatePolynomial(*state, -1), -1);
+}
+
+TEST(EvaluatePolynomial, EachTermIsExtendedUntilItsStore) {
+    // x^3 - 1 at x = 1 + 2^-30: the 3 * 2^-60 of the cube survives only
+    // when the power is not rounded to double before the sum.
+    auto state = StateWithPoints({}, 3);
+    state->OlsCoef[0] = -1;
+    state->OlsCoef[3] = 1;
+    const double x = 1 + std::ldexp(1.0, -30);
+    EXPECT_EQ(EvaluatePolynomial(*state, x), 3 * std::ldexp(1.0, -30) + 3 * std::ldexp(1.0, -60));
+}
+
+TEST(EvaluatePolynomial, PowersBeyondTheRangeOfADouble) {
+    auto state = StateWithPoints({}, 2);
+    state->OlsCoef[0] = 1;
+    state->OlsCoef[1] = 1;
+    state->OlsCoef[2] = 1;
+    {
+        PowerReportRecorder reports;
+        EXPECT_EQ(PolynomialResultText(*state, "1e200"), "INF");
+        EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
+    }
+    state->OlsCoef[2] = 0;  // 0 * inf
+    PowerReportRecorder reports;
+    EXPECT_THROW(PolynomialResultText(*state, "1e200"), EInvalidOp);
+    EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
+}
+
+// Each term with its own Power call, as the evaluation is defined.
+std::string EvaluateTermByTerm(const ComputationState& state, double x) {
+    double s = 0.0;
+    try {
+        for (int i = 0; i <= state.OlsDegree; ++i) s = Store(Add(Mul(Power(x, i), state.OlsCoef[i]), s));
+    } catch (const EMathError& error) {
+        return error.message();
+    }
+    return FloatToStr(s) + " " + std::to_string(std::bit_cast<std::uint64_t>(s));
+}
+
+std::string EvaluateOrFault(const ComputationState& state, double x) {
+    try {
+        const double s = EvaluatePolynomial(state, x);
+        return FloatToStr(s) + " " + std::to_string(std::bit_cast<std::uint64_t>(s));
+    } catch (const EMathError& error) {
+        return error.message();
+    }
+}
+
+TEST(EvaluatePolynomial, SameBitsAndReportsAsAPowerPerTerm) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coefficient(-2.0, 2.0);
+    auto state = StateWithPoints({}, kMaxDegree);
+    for (int i = 0; i <= kMaxDegree; ++i) state->OlsCoef[i] = coefficient(random);
+    const double xs[] = {0.0, -0.0, 1.0, -1.0, 0.3, -0.7, 1.05, -1.01, 2.5, 1e-300, 5e-324, 1e3, 1e200, -1e200};
+    for (int degree : {0, 1, 7, 60, kMaxDegree}) {
+        state->OlsDegree = degree;
+        for (double x : xs) {
+            std::string stepped;
+            std::vector<std::string> steppedReports;
+            {
+                PowerReportRecorder reports;
+                stepped = EvaluateOrFault(*state, x);
+                steppedReports = reports.Texts();
+            }
+            PowerReportRecorder reports;
+            EXPECT_EQ(stepped, EvaluateTermByTerm(*state, x)) << "degree " << degree << ", x " << x;
+            EXPECT_EQ(steppedReports, reports.Texts()) << "degree " << degree << ", x " << x;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace curvefit

@@ -1,0 +1,312 @@
+#include "ui/Unit1.h"
+
+#include <QPalette>
+
+#include "dataset/point_file.h"
+#include "ols/ols_eval.h"
+#include "ols/ols_fit.h"
+#include "platform/convert.h"
+#include "platform/line_list.h"
+#include "plot/curve_plot.h"
+#include "spline/assembly.h"
+#include "spline/spline_eval.h"
+#include "spline/spline_run.h"
+#include "ui/form_fonts.h"
+#include "ui/numeric_key_filter.h"
+
+namespace curvefit {
+
+namespace {
+
+// The design's fonts.
+QFont FontA() { return DesignFont("System", 16, true); }
+QFont FontB() { return DesignFont("Small Fonts", 15, false); }
+QFont FontC() { return DesignFont("System", 13, true); }
+QFont FontD() { return DesignFont("@System", 15, true); }
+QFont FontE() { return DesignFont("新細明體", 13, false); }
+QFont FontF() { return DesignFont("Small Fonts", 9, true); }
+QFont FontG() { return DesignFont("System", 15, true); }
+QFont WindowFont() { return DesignFont("MS Sans Serif", 11, false); }
+
+const QColor kTeal(0, 128, 128);
+
+// The window's outer size is 402 x 487 with a sizeable frame of 4 pixels and
+// a 19-pixel caption; Qt sizes the client area and places the frame.
+constexpr int kLeft = 194;
+constexpr int kTop = 116;
+constexpr int kClientWidth = 394;
+constexpr int kClientHeight = 460;
+
+// The edit box as the key filter reads it.
+class EditReader : public KeyFilterBox {
+public:
+    explicit EditReader(const TEdit& edit) : Edit(edit) {}
+    std::string Text() const override { return Edit.Text(); }
+    int SelStart() const override { return Edit.SelStart(); }
+    int SelLength() const override { return Edit.SelLength(); }
+
+private:
+    const TEdit& Edit;
+};
+
+}  // namespace
+
+TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
+    : QWidget(parent), App(app), State(state) {
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    move(kLeft, kTop);
+    resize(kClientWidth, kClientHeight);
+
+    PageControl1 = new TPageControl(this);
+    PageControl1->setGeometry(5, 9, 385, 436);
+    PageControl1->setFont(FontA());
+
+    BuildInputPage();
+    BuildOutputPage();
+    BuildFigurePage();
+    PageControl1->SetActivePageIndex(0);
+
+    WireEvents();
+    SetTabOrder();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildInputPage() {
+    TabSheet1 = new TTabSheet(*PageControl1, "Input Page");
+    TabSheet1->setFont(FontB());
+
+    Label1 = new TLabel("Fopen:", TabSheet1);
+    Label1->setFont(FontC());
+    QPalette teal = Label1->palette();
+    teal.setColor(QPalette::WindowText, kTeal);
+    Label1->setPalette(teal);
+    Label1->SetPlace(6, 25);
+
+    Edit1 = new TEdit(App, TabSheet1);
+    Edit1->setFont(FontE());
+    Edit1->setGeometry(54, 22, 287, 21);
+    Edit1->SetReadOnly(true);
+
+    Button1 = new TButton(App, "...", TabSheet1);
+    Button1->setGeometry(347, 22, 23, 23);
+
+    // Lies under GroupBox6 and shows nothing.
+    GroupBox5 = new TGroupBox("GroupBox5", TabSheet1);
+    GroupBox5->setGeometry(12, 66, 15, 1);
+
+    GroupBox6 = new TGroupBox("", TabSheet1);
+    GroupBox6->setFont(FontA());
+    GroupBox6->setGeometry(4, 52, 370, 39);
+    rbt1 = new TRadioButton("Cublic Spline", GroupBox6);
+    rbt1->setGeometry(18, 15, 113, 17);
+    rbt1->SetChecked(true);
+    rbt2 = new TRadioButton("OLS Method", GroupBox6);
+    rbt2->setGeometry(206, 15, 113, 17);
+
+    GroupBox1 = new TGroupBox("", TabSheet1);
+    GroupBox1->setFont(FontG());
+    GroupBox1->setGeometry(4, 96, 370, 249);
+
+    GroupBox2 = new TGroupBox("Initial Value", GroupBox1);
+    GroupBox2->setFont(FontA());
+    GroupBox2->setGeometry(12, 18, 159, 215);
+    Label4 = new TLabel("Num", GroupBox2);
+    Label4->SetPlace(13, 42);
+    Edit4 = new TEdit(App, GroupBox2);
+    Edit4->setGeometry(68, 40, 77, 24);
+    Edit4->SetReadOnly(true);
+    Label5 = new TLabel("X ^ t", GroupBox2);
+    Label5->SetPlace(13, 82);
+    Edit5 = new TEdit(App, GroupBox2);
+    Edit5->setGeometry(68, 77, 77, 24);
+    Edit5->SetText("1");
+    Label6 = new TLabel("Cublic", GroupBox2);
+    Label6->SetPlace(13, 122);
+    Edit6 = new TEdit(App, GroupBox2);
+    Edit6->setGeometry(68, 118, 77, 24);
+    Label7 = new TLabel("OLS ", GroupBox2);
+    Label7->SetPlace(13, 163);
+    Edit7 = new TEdit(App, GroupBox2);
+    Edit7->setGeometry(70, 159, 77, 24);
+
+    GroupBox3 = new TGroupBox("Range of  X ", GroupBox1);
+    GroupBox3->setFont(FontA());
+    GroupBox3->setGeometry(180, 19, 179, 92);
+    Label2 = new TLabel("From :", GroupBox3);
+    Label2->SetPlace(12, 29);
+    Edit2 = new TEdit(App, GroupBox3);
+    Edit2->setGeometry(62, 28, 105, 24);
+    Edit2->SetReadOnly(true);
+    Label3 = new TLabel("To :", GroupBox3);
+    Label3->SetPlace(12, 59);
+    Edit3 = new TEdit(App, GroupBox3);
+    Edit3->setGeometry(62, 56, 105, 24);
+    Edit3->SetReadOnly(true);
+
+    GroupBox4 = new TGroupBox("Interpolatory", GroupBox1);
+    GroupBox4->setFont(FontA());
+    GroupBox4->setGeometry(180, 118, 179, 115);
+    Label9 = new TLabel("Result_C", GroupBox4);
+    Label9->SetPlace(15, 34);
+    Edit9 = new TEdit(App, GroupBox4);
+    Edit9->setGeometry(87, 30, 77, 24);
+    Label10 = new TLabel("Result_O", GroupBox4);
+    Label10->SetPlace(15, 73);
+    Edit10 = new TEdit(App, GroupBox4);
+    Edit10->setGeometry(87, 70, 77, 24);
+
+    Button2 = new TButton(App, "Run", TabSheet1);
+    Button2->setFont(FontD());
+    Button2->setGeometry(163, 362, 65, 25);
+    Button3 = new TButton(App, "Refresh", TabSheet1);
+    Button3->setFont(FontD());
+    Button3->setGeometry(235, 362, 65, 25);
+    Button4 = new TButton(App, "Close", TabSheet1);
+    Button4->setFont(FontD());
+    Button4->setGeometry(307, 362, 65, 25);
+
+    OpenDialog1 = new TOpenDialog(App, this);
+    OpenDialog1->SetFilter(kPointFileFilter);
+}
+
+void TForm1::BuildOutputPage() {
+    TabSheet2 = new TTabSheet(*PageControl1, "Output Table");
+    TabSheet2->setFont(FontB());
+    StringGrid = new TStringGrid(TabSheet2);
+    StringGrid->setFont(FontF());
+    StringGrid->setGeometry(12, 10, 354, 397);
+}
+
+void TForm1::BuildFigurePage() {
+    TabSheet3 = new TTabSheet(*PageControl1, "Figure");
+    TabSheet3->setFont(FontA());
+    Image1 = new TImage(App, TabSheet3);
+    Image1->setGeometry(9, 17, 359, 334);
+    Button5 = new TButton(App, "Cublic", TabSheet3);
+    Button5->setGeometry(164, 366, 65, 25);
+    Button6 = new TButton(App, "OLS", TabSheet3);
+    Button6->setGeometry(233, 366, 65, 25);
+    Button7 = new TButton(App, "Close", TabSheet3);
+    Button7->setGeometry(303, 366, 65, 25);
+}
+
+void TForm1::WireEvents() {
+    Button1->OnClick = [this] { Button1Click(Button1); };
+    Button2->OnClick = [this] { Button2Click(Button2); };
+    Edit7->OnChange = [this] { Edit7Change(Edit7); };
+    Button3->OnClick = [this] { Button3Click(Button3); };
+    Button4->OnClick = [this] { Button4Click(Button4); };
+    Button5->OnClick = [this] { Button5Click(Button5); };
+    Button7->OnClick = [this] { Button7Click(Button7); };
+    Button6->OnClick = [this] { Button6Click(Button6); };
+    Edit6->OnChange = [this] { Edit6Change(Edit6); };
+    Edit6->OnKeyPress = [this](int& key) { Edit6KeyPress(Edit6, key); };
+}
+
+void TForm1::SetTabOrder() {
+    // Page by page, each container's controls in their design order.
+    const QWidget* chain[] = {Button2, Button3, Button4, Edit4, Edit6,   Edit7, Edit5, Edit2,
+                              Edit3,   Edit9,   Edit10,  Button1, Edit1, rbt1,  rbt2};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
+    QWidget::setTabOrder(Button5, Button6);
+    QWidget::setTabOrder(Button6, Button7);
+}
+
+void TForm1::ShowMessage(const std::string& text) { App.Modal().ShowMessage(text); }
+
+void TForm1::Button1Click(QObject*) {
+    GridModel& grid = StringGrid->Model();
+    State.Reset();
+    ClearGridForLoad(grid);
+    if (OpenDialog1->Execute()) {
+        const LineList lines = ReadPointLines(OpenDialog1->FileName());
+        if (ExceedsPointCapacity(lines)) {
+            ShowMessage(kTooManyLinesMessage);
+            return;
+        }
+        Edit1->SetText(OpenDialog1->FileName());
+        ParsePoints(lines, State);
+        State.PointCount = lines.Count();
+    } else {
+        State.PointCount = 0;
+    }
+    SortPointsByX(State);
+    if (HasRepeatedX(State)) {
+        ShowMessage(kRepeatedXMessage);
+        return;
+    }
+    const int n = State.PointCount;
+    Edit2->SetText(FloatToStr(State.PointTable[0][0]));
+    Edit3->SetText(n > 0 ? FloatToStr(State.PointTable[n - 1][0]) : "0");
+    Edit4->SetText(IntToStr(n));
+    if (rbt1->Checked()) {
+        if (n < 2) return;
+        if (n > kMaxSplinePoints) {
+            ShowMessage(kSplineTooManyPointsMessage);
+            return;
+        }
+        AssembleSplineSystem(State);
+        ShowSplineSystem(State, grid);
+    }
+}
+
+void TForm1::Button2Click(QObject*) {
+    GridModel& grid = StringGrid->Model();
+    ClearGridForRun(grid);
+    if (rbt1->Checked()) {
+        if (const std::optional<std::string> refusal = SplineRunRefusal(State)) {
+            ShowMessage(*refusal);
+            return;
+        }
+        SolveSplineAndShow(State, grid);
+    }
+    const std::string text = Edit5->Text();
+    if (text.empty()) {
+        ShowMessage(kDegreeMissingMessage);
+        return;
+    }
+    const std::int32_t degree = StrToInt(text);
+    if (degree < 0 || degree > kMaxDegree) {
+        ShowMessage(kDegreeRangeMessage);
+        return;
+    }
+    State.OlsDegree = degree;
+    if (rbt2->Checked()) {
+        if (const std::optional<std::string> refusal = FitRefusal(State, degree)) {
+            ShowMessage(*refusal);
+            return;
+        }
+        FitLeastSquaresAndShow(State, grid);
+    }
+}
+
+void TForm1::Edit7Change(QObject*) { Edit10->SetText(PolynomialResultText(State, Edit7->Text())); }
+
+void TForm1::Button3Click(QObject*) {
+    Edit5->SetText("");
+    Edit6->SetText("");
+    Edit7->SetText("");
+    Edit9->SetText("");
+    Edit10->SetText("");
+}
+
+void TForm1::Button4Click(QObject*) { close(); }
+
+void TForm1::Button5Click(QObject*) { PlotSpline(State, Image1->Canvas()); }
+
+void TForm1::Button7Click(QObject*) { close(); }
+
+void TForm1::Button6Click(QObject*) { PlotPolynomial(State, Image1->Canvas()); }
+
+void TForm1::Edit6Change(QObject*) { Edit9->SetText(SplineResultText(State, Edit6->Text())); }
+
+void TForm1::Edit6KeyPress(QObject*, int& Key) { FilterNumericKey(EditReader(*Edit6), Key); }
+
+}  // namespace curvefit

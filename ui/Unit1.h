@@ -1,0 +1,100 @@
+// The main window: three pages of controls and the commands behind them.
+#pragma once
+
+#include <QWidget>
+
+#include "core/computation_state.h"
+#include "platform/application.h"
+#include "platform/qt/buttons.h"
+#include "platform/qt/edit_box.h"
+#include "platform/qt/image.h"
+#include "platform/qt/open_dialog.h"
+#include "platform/qt/page_control.h"
+#include "platform/qt/static_controls.h"
+#include "platform/qt/string_grid.h"
+
+namespace curvefit {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and every control. The commands read and write
+    // state (normally GlobalState()) and show their boxes through app.
+    TForm1(Application& app, ComputationState& state, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TButton* Button2 = nullptr;
+    TButton* Button3 = nullptr;
+    TButton* Button4 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TEdit* Edit6 = nullptr;
+    TEdit* Edit7 = nullptr;
+    TEdit* Edit5 = nullptr;
+    TGroupBox* GroupBox3 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TGroupBox* GroupBox4 = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TEdit* Edit9 = nullptr;
+    TEdit* Edit10 = nullptr;
+    TButton* Button1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TGroupBox* GroupBox5 = nullptr;
+    TGroupBox* GroupBox6 = nullptr;
+    TRadioButton* rbt1 = nullptr;
+    TRadioButton* rbt2 = nullptr;
+    TTabSheet* TabSheet2 = nullptr;
+    TStringGrid* StringGrid = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+    TTabSheet* TabSheet3 = nullptr;
+    TImage* Image1 = nullptr;
+    TButton* Button5 = nullptr;
+    TButton* Button6 = nullptr;
+    TButton* Button7 = nullptr;
+
+    // Load a data file ("...").
+    void Button1Click(QObject* Sender);
+    // Run: solve and tabulate the spline, read the degree, fit the polynomial.
+    void Button2Click(QObject* Sender);
+    // The polynomial's value at the x in Edit7, into Edit10.
+    void Edit7Change(QObject* Sender);
+    // Refresh: empty the degree, input and result boxes.
+    void Button3Click(QObject* Sender);
+    // Close (input page).
+    void Button4Click(QObject* Sender);
+    // Plot the spline.
+    void Button5Click(QObject* Sender);
+    // Close (figure page).
+    void Button7Click(QObject* Sender);
+    // Plot the polynomial.
+    void Button6Click(QObject* Sender);
+    // The spline's value at the x in Edit6, into Edit9.
+    void Edit6Change(QObject* Sender);
+    // Key filter of Edit6.
+    void Edit6KeyPress(QObject* Sender, int& Key);
+
+private:
+    void BuildInputPage();
+    void BuildOutputPage();
+    void BuildFigurePage();
+    void WireEvents();
+    void SetTabOrder();
+    void ShowMessage(const std::string& text);
+
+    Application& App;
+    ComputationState& State;
+};
+
+}  // namespace curvefit

@@ -1,0 +1,38 @@
+// The modal interaction of the batch runner: every box is answered with OK at
+// once and written as one line; the file dialogs answer what the script said.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/modal.h"
+
+namespace curvefit {
+
+class BatchModal : public ModalInteraction {
+public:
+    explicit BatchModal(std::ostream& out) : Out(out) {}
+
+    // The answer of the next file dialog: a path, or nothing for Cancel.
+    void AnswerNextDialog(std::optional<std::string> answer) { Answers.push_back(std::move(answer)); }
+
+    // "message: TEXT", "error: TEXT", "math-error: TEXT", written and flushed
+    // at once so that the transcript keeps the order of events.
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void ShowMathError(const std::string& text) override;
+    // A dialog that the script did not answer is cancelled.
+    std::optional<std::string> OpenFile(const std::string& filter) override;
+    std::optional<std::string> SaveFile(const std::string& filter) override;
+
+private:
+    void Write(const char* kind, const std::string& text);
+    std::optional<std::string> NextAnswer();
+
+    std::ostream& Out;
+    std::deque<std::optional<std::string>> Answers;
+};
+
+}  // namespace curvefit

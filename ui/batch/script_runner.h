@@ -1,0 +1,69 @@
+// Drives the window from a script, one user action per line:
+//
+//   method spline | method ols      click "Cublic Spline" / "OLS Method"
+//   open PATH                       click "...", the dialog answers PATH
+//                                   (made absolute against the current folder)
+//   open-cancel                     click "...", the dialog is cancelled
+//   run | refresh                   click "Run" / "Refresh"
+//   close                           click "Close"; the script ends there
+//   plot spline | plot ols          click "Cublic" / "OLS" on the figure page
+//   set EDIT TEXT                   replace the box's text as a paste does
+//                                   (its change handler runs, no key filter)
+//   type EDIT TEXT                  caret to the end, then each character as
+//                                   a key event (key filter, then the box)
+//   key EDIT CODE                   one character by code as a key event:
+//                                   8 Backspace, 1..26 Ctrl+letter, 27 Escape
+//   select EDIT START LENGTH        select (LENGTH 0: place the caret)
+//   print EDIT                      "EDIT: <text>"
+//   print grid                      "grid C x R col-width W row-height H",
+//                                   then each row up to the last non-empty
+//                                   one, cells joined by TAB, trailing empty
+//                                   cells dropped
+//   save-picture PATH               save the picture as PNG, as its context
+//                                   menu does
+//   page N                          show page N (0, 1, 2)
+//   screenshot PATH                 the window as a PNG
+//   screenshot-box PATH KIND TEXT   a box as the window shows it (KIND:
+//                                   message, error, math-error) as a PNG
+//
+// EDIT is a box's name, Edit1 .. Edit10; TEXT is the rest of the line after
+// one space and may be empty. Blank lines and lines starting with # are
+// skipped. Every box the window shows is answered with OK and written as
+// "message: TEXT", "error: TEXT" or "math-error: TEXT".
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "platform/application.h"
+#include "ui/Unit1.h"
+#include "ui/batch/batch_modal.h"
+
+namespace curvefit {
+
+class ScriptRunner {
+public:
+    ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
+                 std::ostream& out, std::ostream& err);
+
+    // 0 when every line ran (or "close" ended the script), 2 at the first
+    // line that is not a command ("line N: ..." on err).
+    int Run(std::istream& script);
+
+private:
+    // false when the script ends here.
+    bool Execute(const std::string& line);
+    TEdit& EditNamed(const std::string& name) const;
+    void PrintGrid();
+    void Settle();
+
+    TForm1& Form;
+    Application& App;
+    BatchModal& Modal;
+    std::string ExecutableName;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+}  // namespace curvefit
