@@ -1,11 +1,12 @@
-// The least-squares build and fit at the largest sizes: 200 points, degrees
-// up to 199.
+// The least-squares build, fit and evaluation at the largest sizes: 200
+// points, degrees up to 199.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
 #include "core/computation_state.h"
+#include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
 #include "platform/exception.h"
 #include "platform/grid_model.h"
@@ -71,6 +72,20 @@ void BM_FitLeastSquaresAndShow(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_FitLeastSquaresAndShow)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark::kMillisecond);
+
+// One value of the polynomial, as the result box and every plot sample
+// compute it: all degree + 1 terms with their powers.
+void BM_EvaluatePolynomial(benchmark::State& bench) {
+    const int degree = static_cast<int>(bench.range(0));
+    auto state = BenchState(degree);
+    for (int i = 0; i <= degree; ++i) state->OlsCoef[i] = 1.0 / (i + 1);
+    double x = 0.75;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(EvaluatePolynomial(*state, x));
+    }
+}
+BENCHMARK(BM_EvaluatePolynomial)->Arg(10)->Arg(199)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace curvefit

@@ -96,9 +96,11 @@ void TForm1::BuildInputPage() {
     Button1 = new TButton(App, "...", TabSheet1);
     Button1->setGeometry(347, 22, 23, 23);
 
-    // Lies under GroupBox6 and shows nothing.
+    // Lies under GroupBox6 and shows nothing; hidden, because a frame one
+    // pixel high would show here as a stray line through GroupBox6.
     GroupBox5 = new TGroupBox("GroupBox5", TabSheet1);
     GroupBox5->setGeometry(12, 66, 15, 1);
+    GroupBox5->hide();
 
     GroupBox6 = new TGroupBox("", TabSheet1);
     GroupBox6->setFont(FontA());

@@ -72,6 +72,8 @@ void TEdit::SetText(const std::string& text) {
     const QString newText = ToQString(text);
     if (newText == QLineEdit::text()) return;
     setText(newText);
+    // A text set by the program is shown from its start, caret at 0.
+    setCursorPosition(0);
     if (OnChange) OnChange();
 }
 

@@ -29,9 +29,9 @@ public:
 
     // UTF-8.
     std::string Text() const;
-    // A different text replaces the box's text and runs OnChange before
-    // returning, unguarded, so that its error ends the command that set the
-    // text. The same text changes nothing and runs nothing.
+    // A different text replaces the box's text (caret at 0) and runs OnChange
+    // before returning, unguarded, so that its error ends the command that
+    // set the text. The same text changes nothing and runs nothing.
     void SetText(const std::string& text);
 
     // Caret position, or the start of the selection; selection length (0
@@ -48,6 +48,10 @@ public:
     std::function<void()> OnChange;
     // Sees every typed character (code by reference) before the box applies
     // it; setting it to 0 swallows the character, another code replaces it.
+    // A key event or input-method commit that brings several characters is
+    // asked character by character, and only the characters let through are
+    // inserted. Keys without a character (arrows, Delete, Home, End, Tab)
+    // never reach it.
     std::function<void(int& key)> OnKeyPress;
 
 protected:

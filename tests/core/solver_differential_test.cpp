@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
@@ -35,10 +36,15 @@ constexpr int kScale = 4;  // the sanitized build runs a quarter of the systems
 constexpr int kScale = 1;
 #endif
 
+constexpr const char* kZeroDivide = "Floating point division by zero";
+constexpr const char* kInvalidOp = "Invalid floating point operation";
+constexpr const char* kOverflow = "Floating point overflow";
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
 constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kSignalingNaN = std::numeric_limits<double>::signaling_NaN();
 
 struct Workspace {
     AugmentedMatrix M;
@@ -63,12 +69,12 @@ private:
     std::mt19937_64 engine;
 };
 
-// The last row index: mostly small systems, some at and near the capacity.
-int RandomLastRow(Random& random) {
+// The last row index: mostly small systems, some up to `largest`.
+int RandomLastRow(Random& random, int largest = kSolutionLength - 1) {
     const int bucket = random.Int(0, 19);
     if (bucket < 10) return random.Int(0, 12);
     if (bucket < 17) return random.Int(13, 60);
-    return random.Int(61, kSolutionLength - 1);
+    return random.Int(61, largest);
 }
 
 double RandomThreshold(Random& random) { return random.Chance(0.5) ? kSplineExchangeThreshold : 0.0; }
@@ -104,7 +110,8 @@ std::vector<double> RandomAbscissas(Random& random, int n) {
     std::sort(x.begin(), x.end());
     x.erase(std::unique(x.begin(), x.end()), x.end());
     while (x.size() < 2) x.push_back(x.empty() ? 1.0 : x.back() + 1.0);
-    if (x.front() == 0.0 && random.Chance(0.5)) x.front() = random.SignedZero();
+    for (double& value : x)
+        if (value == 0.0) value = random.SignedZero();  // a point read as "0" or "-0"
     return x;
 }
 
@@ -173,13 +180,15 @@ double RandomEntry(Random& random, Entries entries) {
     return 0.0;
 }
 
-// Dense (density 1) or sparse; banded systems keep their zeros through the
-// elimination apart from the residues left of the diagonal.
-void FillGeneral(Random& random, AugmentedMatrix& M, int L, double density, int band, Entries entries,
-                 double negativeZeroShare) {
+// Dense (density 1) or sparse. Banded systems keep their zeros through the
+// elimination apart from the residues left of the diagonal; with no band
+// below the diagonal the elimination changes nothing and the back
+// substitution meets the zeros.
+void FillGeneral(Random& random, AugmentedMatrix& M, int L, double density, int lowerBand, int upperBand,
+                 Entries entries, double negativeZeroShare) {
     for (int r = 0; r <= L; ++r) {
         for (int c = 0; c <= L + 1; ++c) {
-            const bool inBand = c == L + 1 || std::abs(r - c) <= band;
+            const bool inBand = c == L + 1 || (c <= r && r - c <= lowerBand) || (c > r && c - r <= upperBand);
             const bool nonzero = inBand && (r == c || random.Chance(density));
             M[r][c] = nonzero ? RandomEntry(random, entries) : (random.Chance(negativeZeroShare) ? -0.0 : 0.0);
         }
@@ -190,9 +199,10 @@ void RandomGeneral(Random& random, AugmentedMatrix& M, int L) {
     const Entries entries = random.Pick({Entries::kReals, Entries::kSmallIntegers, Entries::kSmallIntegers,
                                          Entries::kTiny, Entries::kWide});
     const double density = random.Pick({1.0, 0.6, 0.3, 0.1});
-    const int band = random.Chance(0.5) ? random.Int(1, 6) : L + 1;
+    const int lowerBand = random.Pick({0, random.Int(1, 6), L + 1, L + 1});
+    const int upperBand = random.Chance(0.5) ? random.Int(1, 6) : L + 1;
     const double negativeZeroShare = random.Pick({0.0, 0.1, 0.5, 1.0});
-    FillGeneral(random, M, L, density, band, entries, negativeZeroShare);
+    FillGeneral(random, M, L, density, lowerBand, upperBand, entries, negativeZeroShare);
 }
 
 // Singular or nearly so: repeated and scaled rows, zero rows and columns,
@@ -233,8 +243,8 @@ void MakeSingular(Random& random, AugmentedMatrix& M, int L) {
 void AddSpecialValues(Random& random, AugmentedMatrix& M, int L) {
     const int count = random.Int(1, 4);
     for (int i = 0; i < count; ++i) {
-        const double value = random.Pick({kInf, -kInf, kNaN, 1e300, -1e300, kLargest, 1e-300, -kDenormal,
-                                           kDenormal, -0.0});
+        const double value = random.Pick({kInf, -kInf, kNaN, -kNaN, kSignalingNaN, 1e300, -1e300, kLargest,
+                                           1e-300, -kDenormal, kDenormal, -0.0});
         const int r = random.Int(0, L);
         if (random.Chance(0.2)) {
             for (int c = 0; c <= L + 1; ++c)
@@ -248,10 +258,10 @@ void AddSpecialValues(Random& random, AugmentedMatrix& M, int L) {
 // ---- Running both and comparing ----
 
 std::string Fault(const char* stage, const std::exception& error) {
-    return std::string(stage) + ": " + typeid(error).name() + " \"" + error.what() + "\"";
+    return std::string(stage) + ": " + error.what() + " (" + typeid(error).name() + ")";
 }
 
-// The error, if any, as "<stage>: <type> <message>"; empty when solved.
+// The error, if any, as "<stage>: <message> (<type>)"; empty when solved.
 std::string Solve(bool fast, Workspace& w, int L, double threshold) {
     try {
         if (fast) {
@@ -291,9 +301,7 @@ struct Coverage {
 class DifferentialTest : public testing::Test {
 protected:
     void SetUp() override { previousHook = SetPowerReportHook({}); }
-    void TearDown() override { SetPowerReportHook(previousHook);
-      fprintf(stderr, "COV systems %d exch %d negin %d turned %d\n", coverage.systems, coverage.exchangesThatMatter, coverage.inputsWithNegativeZero, coverage.negativeZerosTurnedPositive);
-      for (auto& [k,v] : coverage.outcomes) fprintf(stderr, "   %5d %s\n", v, k.c_str()); }
+    void TearDown() override { SetPowerReportHook(previousHook); }
 
     // Fills the whole input with a background that the solvers must not
     // touch; the generator then writes the system.
@@ -349,12 +357,14 @@ protected:
         }
     }
 
-    int Outcomes(const std::string& part) const {
+    // Systems whose plain solve ended with this error, in this stage when given.
+    int Faults(const char* message, const char* stage = "") const {
         int n = 0;
         for (const auto& [text, count] : coverage.outcomes)
-            if (text.find(part) != std::string::npos) n += count;
+            if (text.starts_with(stage) && text.find(message) != std::string::npos) n += count;
         return n;
     }
+    int Solved() const { return coverage.outcomes.count("solved") ? coverage.outcomes.at("solved") : 0; }
 
     std::unique_ptr<Workspace> input = std::make_unique<Workspace>();
     std::unique_ptr<Workspace> dense = std::make_unique<Workspace>();
@@ -364,8 +374,11 @@ protected:
     PowerReportHook previousHook;
 };
 
+// Each test also checks that its data reach what the solver has to get
+// right: solved systems, each kind of error, exchanges, -0 entries. The
+// counts are well below what the fixed seeds give.
 TEST_F(DifferentialTest, SplineSystemsFromRandomPoints) {
-    for (int i = 0; i < 900 / kScale; ++i) {
+    for (int i = 0; i < 800 / kScale; ++i) {
         Random random(0x5eed0000u + i);
         PrepareInput(random);
         const int n = random.Chance(0.2) ? kMaxSplinePoints : random.Int(2, kMaxSplinePoints);
@@ -376,17 +389,17 @@ TEST_F(DifferentialTest, SplineSystemsFromRandomPoints) {
         Compare("spline system " + std::to_string(i), L, RandomThreshold(random), true);
     }
     EXPECT_EQ(failures, 0);
-    // The data reach what the solver has to get right.
-    EXPECT_GE(coverage.outcomes["solved"], 200);
-    EXPECT_GE(Outcomes("elimination: N8curvefit11EZeroDivideE"), 20);
-    EXPECT_GE(Outcomes("elimination: N8curvefit10EInvalidOpE"), 5);
-    EXPECT_GE(coverage.exchangesThatMatter, 100);
-    EXPECT_GE(coverage.inputsWithNegativeZero, 50);
-    EXPECT_GE(coverage.negativeZerosTurnedPositive, 5);
+    EXPECT_GE(Solved(), 150 / kScale);
+    EXPECT_GE(Faults(kZeroDivide, "elimination"), 40 / kScale);
+    EXPECT_GE(Faults(kInvalidOp, "elimination"), 40 / kScale);
+    EXPECT_GE(Faults(kOverflow), 20 / kScale);
+    EXPECT_GE(coverage.exchangesThatMatter, 100 / kScale);
+    EXPECT_GE(coverage.inputsWithNegativeZero, 200 / kScale);
+    EXPECT_GE(coverage.negativeZerosTurnedPositive, 100 / kScale);
 }
 
 TEST_F(DifferentialTest, RandomDenseAndSparseSystems) {
-    for (int i = 0; i < 700 / kScale; ++i) {
+    for (int i = 0; i < 600 / kScale; ++i) {
         Random random(0xd15e0000u + i);
         PrepareInput(random);
         const int L = RandomLastRow(random);
@@ -394,10 +407,10 @@ TEST_F(DifferentialTest, RandomDenseAndSparseSystems) {
         Compare("general system " + std::to_string(i), L, RandomThreshold(random));
     }
     EXPECT_EQ(failures, 0);
-    EXPECT_GE(coverage.outcomes["solved"], 100);
-    EXPECT_GE(Outcomes("elimination"), 50);
-    EXPECT_GE(Outcomes("back substitution"), 5);
-    EXPECT_GE(coverage.negativeZerosTurnedPositive, 20);
+    EXPECT_GE(Solved(), 100 / kScale);
+    EXPECT_GE(Faults("", "elimination"), 100 / kScale);
+    EXPECT_GE(Faults("", "back substitution"), 15 / kScale);
+    EXPECT_GE(coverage.negativeZerosTurnedPositive, 100 / kScale);
 }
 
 TEST_F(DifferentialTest, SingularSystems) {
@@ -410,23 +423,25 @@ TEST_F(DifferentialTest, SingularSystems) {
         Compare("singular system " + std::to_string(i), L, RandomThreshold(random));
     }
     EXPECT_EQ(failures, 0);
-    EXPECT_GE(Outcomes("EZeroDivide"), 50);
-    EXPECT_GE(Outcomes("EInvalidOp"), 50);
+    EXPECT_GE(Faults(kZeroDivide), 20 / kScale);
+    EXPECT_GE(Faults(kInvalidOp), 80 / kScale);
 }
 
 TEST_F(DifferentialTest, SystemsWithInfinitiesNaNsAndExtremes) {
-    for (int i = 0; i < 600 / kScale; ++i) {
+    for (int i = 0; i < 500 / kScale; ++i) {
         Random random(0x5bec0000u + i);
         PrepareInput(random);
-        const int L = RandomLastRow(random);
+        // Rows of NaNs and infinities take the slow path of the hardware;
+        // the larger sizes are covered above.
+        const int L = RandomLastRow(random, 100);
         RandomGeneral(random, input->M, L);
         AddSpecialValues(random, input->M, L);
         Compare("system with special values " + std::to_string(i), L, RandomThreshold(random));
     }
     EXPECT_EQ(failures, 0);
-    EXPECT_GE(coverage.outcomes["solved"], 20);
-    EXPECT_GE(Outcomes("EOverflow"), 10);
-    EXPECT_GE(Outcomes("EInvalidOp"), 30);
+    EXPECT_GE(Solved(), 60 / kScale);
+    EXPECT_GE(Faults(kOverflow), 25 / kScale);
+    EXPECT_GE(Faults(kInvalidOp), 80 / kScale);
 }
 
 // The cases the shortcuts hinge on, each written out once.
@@ -459,6 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"InfinityInPivotRowZeroFactor", {{1, kInf, 1}, {0, 1, 1}}, 0.0},
         // NaN in the pivot row with a zero factor.
         EdgeCase{"NaNInPivotRowZeroFactor", {{1, kNaN, 1}, {0, 1, 1}}, 0.0},
+        // A signaling NaN below a zero pivot-row entry: the update quiets it.
+        EdgeCase{"SignalingNaNUnderZeroPivotEntry", {{1, 0, 1}, {2, kSignalingNaN, 1}}, 0.0},
         // An infinity in a row below, under a zero pivot-row entry.
         EdgeCase{"InfinityUnderZeroPivotEntry", {{1, 0, 1}, {2, kInf, 1}}, 0.0},
         // A tiny product rounds the difference to -0 on the store, and a

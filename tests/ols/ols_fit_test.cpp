@@ -154,11 +154,12 @@ TEST(BuildNormalSystem, ReportsAndEntriesMatchTheBuildOfEveryEntry) {
         {{{0, 1}, {1, 2}}, 1, {kDomain, kDomain}},
         {{{-0.0, 3}, {2.5, -1}, {-3, 2}}, 2, {kDomain, kDomain}},
         {{{0, 1}, {1e100, 2}}, 3, {kDomain, kDomain, kOverflow}},
-        {{{1e100, 2}, {0, 1}, {-1e-200, 4}}, 4, {kDomain, kDomain, kOverflow}},
+        // Here x^4 is needed within row 0, before its right-hand side.
+        {{{1e100, 2}, {0, 1}, {-1e-200, 4}}, 4, {kDomain, kOverflow, kDomain}},
         // x^2 beyond the double range in the first row, and more after it.
         {{{1e200, 1}, {2, 1}, {3, 1}, {4, 1}}, 3, {kOverflow}},
         {{{denormal, 1}, {-denormal, 2}, {1.1, 3}, {-0.9, 4}, {0, 5}}, 30, {kDomain, kDomain}},
-        {{{1.5, 1}, {-2.5, 2}, {3.25, -3}}, 150, {kOverflow}},
+        {{{1.5, 1}, {-2.5, 2}, {12.5, -3}}, 150, {kOverflow}},  // 12.5^282 and up
     };
     for (const auto& c : cases) {
         auto fast = StateWithPoints(c.points, c.degree);

@@ -34,6 +34,13 @@ TEST_F(EditBoxTest, SetTextRunsTheChangeHandlerBeforeReturning) {
     EXPECT_EQ(Edit.Text(), "12");
 }
 
+TEST_F(EditBoxTest, SetTextShowsTheTextFromItsStart) {
+    TypeText(Edit, "99");
+    Edit.SetText("8.95265369543366");
+    EXPECT_EQ(Edit.SelStart(), 0);
+    EXPECT_EQ(Edit.SelLength(), 0);
+}
+
 TEST_F(EditBoxTest, SetTextWithTheSameTextRunsNothing) {
     Edit.SetText("");
     EXPECT_TRUE(Changes.empty());

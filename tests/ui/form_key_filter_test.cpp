@@ -94,6 +94,7 @@ TEST_F(KeyFilterCodesTest, CtrlCCopiesTheSelection) {
 
 TEST_F(KeyFilterCodesTest, CtrlZUndoesTheLastKey) {
     Form->Edit6->SetText("12");
+    Form->Edit6->SetSelection(2, 0);
     TypeText(*Form->Edit6, "3");
     ASSERT_EQ(Form->Edit6->Text(), "123");
     SendCharacter(*Form->Edit6, 26);
@@ -109,8 +110,9 @@ TEST_F(KeyFilterCodesTest, CtrlVPastesUnfilteredText) {
 
 TEST_F(KeyFilterCodesTest, OnlyTheSplineBoxIsFiltered) {
     for (TEdit* edit : {Form->Edit5, Form->Edit9, Form->Edit10}) {
+        edit->SetText("");
         TypeText(*edit, "+e ");
-        EXPECT_TRUE(edit->Text().ends_with("+e ")) << edit->Text();
+        EXPECT_EQ(edit->Text(), "+e ");
     }
 }
 

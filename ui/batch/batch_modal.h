@@ -17,6 +17,8 @@ public:
 
     // The answer of the next file dialog: a path, or nothing for Cancel.
     void AnswerNextDialog(std::optional<std::string> answer) { Answers.push_back(std::move(answer)); }
+    // Drops answers that no dialog asked for.
+    void ForgetAnswers() { Answers.clear(); }
 
     // "message: TEXT", "error: TEXT", "math-error: TEXT", written and flushed
     // at once so that the transcript keeps the order of events.

@@ -192,6 +192,7 @@ bool ScriptRunner::Execute(const std::string& line) {
     } else {
         throw ScriptError("unknown command '" + command + "'");
     }
+    Modal.ForgetAnswers();
     Settle();
     return true;
 }
