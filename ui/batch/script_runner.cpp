@@ -1,5 +1,8 @@
 #include "ui/batch/script_runner.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -155,6 +158,8 @@ bool ScriptRunner::Execute(const std::string& line) {
     } else if (command == "print") {
         if (rest == "grid") {
             PrintGrid();
+        } else if (rest == "picture") {
+            PrintPicture();
         } else {
             Out << rest << ": " << EditNamed(rest).Text() << '\n';
         }
@@ -195,6 +200,34 @@ bool ScriptRunner::Execute(const std::string& line) {
     Modal.ForgetAnswers();
     Settle();
     return true;
+}
+
+void ScriptRunner::PrintPicture() {
+    if (!Form.Image1->HasPicture()) {
+        Out << "picture none\n";
+        return;
+    }
+    const Canvas& canvas = Form.Image1->Bitmap();
+    long white = 0, black = 0, blue = 0, green = 0, other = 0;
+    std::uint32_t hash = 2166136261u;  // FNV-1a over the pixels, row by row
+    for (Rgb pixel : canvas.Bits()) {
+        switch (pixel) {
+            case clWhite: ++white; break;
+            case clBlack: ++black; break;
+            case clBlue: ++blue; break;
+            case clGreen: ++green; break;
+            default: ++other; break;
+        }
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (pixel >> shift) & 0xFFu;
+            hash *= 16777619u;
+        }
+    }
+    char digest[9];
+    std::snprintf(digest, sizeof digest, "%08x", hash);
+    Out << "picture " << canvas.Width() << " x " << canvas.Height() << " white " << white
+        << " black " << black << " blue " << blue << " green " << green << " other " << other
+        << " hash " << digest << '\n';
 }
 
 void ScriptRunner::PrintGrid() {

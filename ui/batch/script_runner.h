@@ -19,6 +19,9 @@
 //                                   then each row up to the last non-empty
 //                                   one, cells joined by TAB, trailing empty
 //                                   cells dropped
+//   print picture                   "picture none" before anything was drawn,
+//                                   else its size, pixel counts per colour
+//                                   and an FNV-1a hash of the pixels
 //   save-picture PATH               save the picture as PNG, as its context
 //                                   menu does
 //   page N                          show page N (0, 1, 2)
@@ -56,6 +59,7 @@ private:
     bool Execute(const std::string& line);
     TEdit& EditNamed(const std::string& name) const;
     void PrintGrid();
+    void PrintPicture();
     void Settle();
 
     TForm1& Form;
