@@ -1,0 +1,569 @@
+// Whole user commands on the real window, on Qt's offscreen platform: each
+// iteration presses the button (or changes the box's text) through the entry
+// a click or an edit uses, then lets the event loop do what it does before
+// the next user action, so the grid view's deferred refresh and the picture's
+// repaint count too. Boxes are answered at once and recorded, as the batch
+// runner does; a benchmark that meets a box it did not expect stops with an
+// error. Has its own main: the window needs a QApplication.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QEvent>
+#include <QTemporaryDir>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/computation_state.h"
+#include "ols/ols_eval.h"
+#include "ols/ols_fit.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "spline/spline_eval.h"
+#include "ui/Unit1.h"
+#include "ui/batch/batch_modal.h"
+
+namespace curvefit {
+namespace {
+
+constexpr int kInputPage = 0;
+constexpr int kOutputPage = 1;
+constexpr int kFigurePage = 2;
+
+// The plots run over 30 units, x from 0.05 to 30.05: no point and no sample
+// lies at 0, where the polynomial's x^0 would bring up the power function's
+// domain report.
+constexpr double kPlotFirstX = 0.05;
+constexpr double kPlotRange = 30.0;
+
+std::string NumberText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// count "x,y" lines, x evenly from first to first + range.
+std::string PointLines(int count, double first, double range,
+                       const std::function<double(double)>& y) {
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        const double x = first + range * k / (count - 1);
+        text += NumberText(x) + "," + NumberText(y(x)) + "\n";
+    }
+    return text;
+}
+
+// Counts the paint events a widget receives, to check that the repaint a
+// benchmark means to include did happen.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Count;
+        return false;
+    }
+};
+
+class CommandBench {
+public:
+    CommandBench()
+        : Modal(Boxes),
+          App("curvefit_command_bench", Modal),
+          State(std::make_unique<ComputationState>()) {
+        State->Reset();
+        Form = std::make_unique<TForm1>(App, *State);
+        Form->show();
+        PictureWatch = std::make_unique<PaintCounter>(*Form->Image1);
+        GridWatch = std::make_unique<PaintCounter>(*Form->StringGrid->viewport());
+        Settle();
+        // 200 points in [-1, 1] (none at 0): the normal equations of degree
+        // 199 solve without a fault.
+        OlsFile = Write("ols200.txt", PointLines(kMaxPoints, -1.0, 2.0, [](double x) {
+                            return std::sin(3 * x) + 0.1 * x;
+                        }));
+        // 51 and 200 points over the plot range.
+        SplineFile = Write("spline51.txt",
+                           PointLines(kMaxSplinePoints, kPlotFirstX, kPlotRange,
+                                      [](double x) { return 5 + 5 * std::sin(x / 3); }));
+        OlsPlotFile = Write("ols200wide.txt",
+                            PointLines(kMaxPoints, kPlotFirstX, kPlotRange,
+                                       [](double x) { return 5 + 5 * std::sin(x / 4); }));
+    }
+
+    // What the message loop does between two user actions: queued grid
+    // refreshes, repaints.
+    static void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void UseSpline() {
+        Form->rbt1->click();
+        Settle();
+    }
+    void UseOls() {
+        Form->rbt2->click();
+        Settle();
+    }
+    void ShowPage(int page) {
+        Form->PageControl1->SetActivePageIndex(page);
+        Settle();
+    }
+    void Load(const std::string& path) {
+        Modal.AnswerNextDialog(path);
+        Form->Button1->click();
+        Modal.ForgetAnswers();
+        Settle();
+    }
+    void Run() {
+        Form->Button2->click();
+        Settle();
+    }
+    // The user replaces the box's text, as a paste does: its change handler
+    // runs through the guard.
+    static void PasteOnly(TEdit& edit, const std::string& text) {
+        edit.selectAll();
+        edit.insert(QString::fromStdString(text));
+    }
+    static void Paste(TEdit& edit, const std::string& text) {
+        PasteOnly(edit, text);
+        Settle();
+    }
+    void SetDegree(int degree) { Paste(*Form->Edit5, std::to_string(degree)); }
+
+    // The boxes shown since the last call, one line each.
+    std::string TakeBoxes() {
+        std::string shown = Boxes.str();
+        Boxes.str(std::string());
+        return shown;
+    }
+
+    // Stops the benchmark when a box came up; true when none did.
+    bool NoBox(benchmark::State& bench) {
+        const std::string shown = TakeBoxes();
+        if (shown.empty()) return true;
+        bench.SkipWithError(("unexpected box: " + shown).c_str());
+        return false;
+    }
+
+    // The highest degree whose Run and polynomial plot on the wide points
+    // show no box, or -1 when none does.
+    int HighestWideDegree() {
+        UseOls();
+        Load(OlsPlotFile);
+        ShowPage(kFigurePage);
+        int found = -1;
+        for (int degree = kMaxDegree; degree >= 0 && found < 0; --degree) {
+            TakeBoxes();
+            SetDegree(degree);
+            Run();
+            Form->Button6->click();
+            Settle();
+            if (TakeBoxes().empty()) found = degree;
+        }
+        ShowPage(kInputPage);
+        return found;
+    }
+
+    std::ostringstream Boxes;
+    BatchModal Modal;
+    Application App;
+    std::unique_ptr<ComputationState> State;
+    std::unique_ptr<TForm1> Form;
+    QTemporaryDir Scratch;
+    std::string OlsFile;
+    std::string SplineFile;
+    std::string OlsPlotFile;
+    std::optional<int> WideDegree;  // searched when first needed
+    std::unique_ptr<PaintCounter> PictureWatch;
+    std::unique_ptr<PaintCounter> GridWatch;
+
+private:
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const QString path = QDir(Scratch.path()).absoluteFilePath(QString::fromStdString(name));
+        QFile file(path);
+        const auto size = static_cast<qint64>(bytes.size());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size) {
+            std::cerr << "cannot write " << path.toStdString() << '\n';
+            std::exit(1);
+        }
+        return path.toStdString();
+    }
+};
+
+CommandBench* Bench = nullptr;
+
+constexpr double kMinTime = 0.5;
+
+// Load of 200 points in least-squares mode, over the empty grid an earlier
+// load left.
+void BM_LoadOls200(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Load(b.OlsFile);
+        if (!b.NoBox(bench)) break;
+    }
+}
+BENCHMARK(BM_LoadOls200)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// The same load after a Run (degree 1, a 2 x 3 table): the grid grows back to
+// 300 x 301 and the view follows. A load right after a load finds the grid
+// empty at that size already and has nothing to refresh.
+void BM_LoadOls200AfterRun(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.Load(b.OlsFile);
+    b.SetDegree(1);
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        b.Run();
+        if (!b.NoBox(bench)) break;
+        bench.ResumeTiming();
+        b.Load(b.OlsFile);
+        if (!b.NoBox(bench)) break;
+    }
+}
+BENCHMARK(BM_LoadOls200AfterRun)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Spline-mode load of 51 points: read, sort, assemble, show the system
+// (40,600 cells) in the grid.
+void BM_LoadSpline51(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseSpline();
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Load(b.SplineFile);
+        if (!b.NoBox(bench)) break;
+    }
+}
+BENCHMARK(BM_LoadSpline51)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Spline Run at 51 points, each right after a load: clear 500 x 500, solve,
+// show the eliminated system, the 5 x 51 table.
+void BM_RunSpline51(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseSpline();
+    b.SetDegree(1);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        b.Load(b.SplineFile);
+        b.TakeBoxes();
+        bench.ResumeTiming();
+        b.Run();
+        if (!b.NoBox(bench)) break;
+    }
+}
+BENCHMARK(BM_RunSpline51)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Least-squares Run at degree 199 on 200 points in [-1, 1].
+void BM_RunOls199(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.Load(b.OlsFile);
+    b.SetDegree(kMaxDegree);
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Run();
+        if (!b.NoBox(bench)) break;
+    }
+    bench.counters["degree"] = b.State->OlsDegree;
+}
+BENCHMARK(BM_RunOls199)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// The fault path: degree 199 on the points of the plot range (x up to
+// 30.05), where x^398 overflows: one "pow: OVERFLOW error" report, then the
+// error box of the fault.
+void BM_RunOls199Overflow(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.Load(b.OlsPlotFile);
+    b.SetDegree(kMaxDegree);
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Run();
+        if (b.TakeBoxes().empty()) {
+            bench.SkipWithError("the overflow raised no box");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RunOls199Overflow)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// A least-squares Run with the degree box empty: the grid is left cleared at
+// 500 x 500 and the message comes up, so the grid view refreshes at its
+// largest. Each starts from the 2 x 3 table of a Run at degree 1 (a Run
+// right after this one would find the grid cleared already).
+void BM_RunOlsNoDegree(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.Load(b.OlsFile);
+    b.TakeBoxes();
+    const std::string expected = "message: " + kDegreeMissingMessage + "\n";
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        b.SetDegree(1);
+        b.Run();
+        CommandBench::Paste(*b.Form->Edit5, "");
+        if (!b.NoBox(bench)) break;
+        bench.ResumeTiming();
+        b.Run();
+        if (b.TakeBoxes() != expected) {
+            bench.SkipWithError("the degree message did not come up");
+            break;
+        }
+    }
+    const GridModel& grid = b.Form->StringGrid->Model();
+    if (!bench.error_occurred() && (grid.ColCount() != 500 || grid.RowCount() != 500))
+        bench.SkipWithError("the grid is not 500 x 500");
+}
+BENCHMARK(BM_RunOlsNoDegree)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Not a command but the click on the tab "Output Table": the page comes up
+// and the grid paints what is in view. 0: after a spline load (the system,
+// 202 x 201 cells, 40,600 of them numbers); 1: after a least-squares Run with
+// the degree box empty (500 x 500, all empty).
+void BM_ShowOutputTable(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    if (bench.range(0) == 0) {
+        b.UseSpline();
+        b.Load(b.SplineFile);
+    } else {
+        b.UseOls();
+        b.Load(b.OlsFile);
+        CommandBench::Paste(*b.Form->Edit5, "");
+        b.Run();
+        b.TakeBoxes();  // the degree message
+    }
+    if (!b.NoBox(bench)) return;
+    const int paintsBefore = b.GridWatch->Count;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        b.ShowPage(kInputPage);
+        bench.ResumeTiming();
+        b.ShowPage(kOutputPage);
+    }
+    if (b.GridWatch->Count - paintsBefore < bench.iterations())
+        bench.SkipWithError("the grid was not painted every time");
+    b.ShowPage(kInputPage);
+}
+BENCHMARK(BM_ShowOutputTable)
+    ->ArgName("cleared500")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->MinTime(kMinTime)
+    ->Unit(benchmark::kMillisecond);
+
+// The spline solved at 51 points, for the spline keystrokes.
+void SolveSpline51(CommandBench& b) {
+    b.ShowPage(kInputPage);
+    b.UseSpline();
+    b.Load(b.SplineFile);
+    b.SetDegree(1);
+    b.Run();
+}
+
+// The polynomial of degree 199 fitted, for the polynomial keystrokes.
+void FitOls199(CommandBench& b) {
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.Load(b.OlsFile);
+    b.SetDegree(kMaxDegree);
+    b.Run();
+}
+
+// One keystroke's change of an input box: the paste runs the change handler
+// through the guard, which sets the result box; then both boxes repaint. The counters split the
+// time into the handler and the repaint.
+void KeystrokeBench(benchmark::State& bench, TEdit& input, TEdit& result,
+                    const std::string (&texts)[2]) {
+    using Clock = std::chrono::steady_clock;
+    CommandBench& b = *Bench;
+    if (!b.NoBox(bench)) return;
+    PaintCounter resultPaints(result);
+    std::chrono::duration<double> handler{0}, repaint{0};
+    for (auto _ : bench) {
+        // Whichever text the box does not hold, so that this is a change.
+        const std::string& text = input.Text() == texts[0] ? texts[1] : texts[0];
+        const auto t0 = Clock::now();
+        CommandBench::PasteOnly(input, text);
+        const auto t1 = Clock::now();
+        CommandBench::Settle();
+        const auto t2 = Clock::now();
+        handler += t1 - t0;
+        repaint += t2 - t1;
+        if (result.Text().empty()) {
+            bench.SkipWithError("no value shown");
+            break;
+        }
+    }
+    if (bench.error_occurred() || !b.NoBox(bench)) return;
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["handler_us"] = 1e6 * handler.count() / n;
+    bench.counters["repaint_us"] = 1e6 * repaint.count() / n;
+    if (resultPaints.Count < bench.iterations())
+        bench.SkipWithError("the result box was not repainted after every keystroke");
+}
+
+// Edit6Change with the spline of 51 points solved.
+void BM_Edit6Change(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    SolveSpline51(b);
+    const std::string texts[] = {"12.3", "12.35"};
+    KeystrokeBench(bench, *b.Form->Edit6, *b.Form->Edit9, texts);
+}
+BENCHMARK(BM_Edit6Change)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
+
+// The same evaluation without the window: text in, text out.
+void BM_SplineResultText(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    SolveSpline51(b);
+    if (!b.NoBox(bench)) return;
+    const std::string input = "12.3";
+    for (auto _ : bench) {
+        std::string shown = SplineResultText(*b.State, input);
+        benchmark::DoNotOptimize(shown);
+    }
+    if (SplineResultText(*b.State, input).empty()) bench.SkipWithError("no spline value");
+}
+BENCHMARK(BM_SplineResultText)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
+
+// Edit7Change with the polynomial of degree 199 fitted.
+void BM_Edit7Change(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    FitOls199(b);
+    const std::string texts[] = {"0.5", "0.55"};
+    KeystrokeBench(bench, *b.Form->Edit7, *b.Form->Edit10, texts);
+    bench.counters["degree"] = b.State->OlsDegree;
+}
+BENCHMARK(BM_Edit7Change)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
+
+// The same evaluation without the window, degree 199.
+void BM_PolynomialResultText(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    FitOls199(b);
+    if (!b.NoBox(bench)) return;
+    const std::string input = "0.5";
+    for (auto _ : bench) {
+        std::string shown = PolynomialResultText(*b.State, input);
+        benchmark::DoNotOptimize(shown);
+    }
+    bench.counters["degree"] = b.State->OlsDegree;
+}
+BENCHMARK(BM_PolynomialResultText)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
+
+// Presses a plot button and lets the picture repaint, each iteration.
+void PlotBench(benchmark::State& bench, TButton& button) {
+    CommandBench& b = *Bench;
+    const int paintsBefore = b.PictureWatch->Count;
+    for (auto _ : bench) {
+        button.click();
+        CommandBench::Settle();
+        if (!b.NoBox(bench)) return;
+    }
+    if (b.PictureWatch->Count - paintsBefore < bench.iterations())
+        bench.SkipWithError("the picture was not repainted after every plot");
+}
+
+// The spline plot over 30 units (51 points, about 301 samples), with the
+// picture's repaint.
+void BM_PlotSpline30(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    SolveSpline51(b);
+    b.ShowPage(kFigurePage);
+    if (!b.NoBox(bench)) return;
+    PlotBench(bench, *b.Form->Button5);
+}
+BENCHMARK(BM_PlotSpline30)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// The polynomial plot over 30 units (200 points) at the highest degree that
+// fits and plots there without a fault (x^398 overflows for degree 199).
+void BM_PlotPolynomial30(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    // Searched here, not at start-up, so that runs filtered to other
+    // benchmarks do not pay for it.
+    if (!b.WideDegree) b.WideDegree = b.HighestWideDegree();
+    if (*b.WideDegree < 0) {
+        bench.SkipWithError("no degree fits the plot range");
+        return;
+    }
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.Load(b.OlsPlotFile);
+    b.SetDegree(*b.WideDegree);
+    b.Run();
+    b.ShowPage(kFigurePage);
+    if (!b.NoBox(bench)) return;
+    PlotBench(bench, *b.Form->Button6);
+    bench.counters["degree"] = b.State->OlsDegree;
+}
+BENCHMARK(BM_PlotPolynomial30)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// The polynomial plot at degree 199 over 30 units: the fit of degree 199
+// (on the points in [-1, 1]) with the x range then widened to the plot range
+// in the state directly, since no data over 30 units fits degree 199. The
+// coefficients are scaled so that every sample stays finite; the work per
+// sample (200 powers and terms) is that of degree 199.
+void BM_PlotPolynomial199Range30(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    FitOls199(b);
+    if (!b.NoBox(bench)) return;
+    ComputationState& state = *b.State;
+    const double last = kPlotFirstX + kPlotRange;
+    for (int i = 0; i <= kMaxDegree; ++i) state.OlsCoef[i] = std::pow(last, -i) / (i + 1);
+    state.PointTable[0][0] = kPlotFirstX;
+    state.PointTable[state.PointCount - 1][0] = last;
+    b.ShowPage(kFigurePage);
+    PlotBench(bench, *b.Form->Button6);
+    bench.counters["degree"] = state.OlsDegree;
+    // Leave a loaded state behind for whatever runs next.
+    b.ShowPage(kInputPage);
+    b.Load(b.OlsFile);
+    b.TakeBoxes();
+}
+BENCHMARK(BM_PlotPolynomial199Range30)
+    ->UseRealTime()
+    ->MinTime(kMinTime)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace curvefit
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    curvefit::SetDecimalSeparator('.');
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    curvefit::CommandBench bench;
+    curvefit::Bench = &bench;
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    curvefit::Bench = nullptr;
+    return 0;
+}

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""The medians of Google Benchmark JSON files as one table, and the speed
+targets checked against them. Every figure a check uses comes from the same
+run. Always exits 0: benchmarks are not tests.
+
+usage: bench_report.py RESULT.json...
+"""
+import json
+import os
+import sys
+
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+TO_US = {unit: factor * 1e3 for unit, factor in TO_MS.items()}
+
+# The targets.
+MIN_SPEEDUP = 20.0  # fast elimination over dense, spline system, 200 unknowns
+COMMAND_MS = 16.0  # every command at capacity, with its refresh and repaint
+KEYSTROKE_US = 50.0  # one keystroke's evaluation
+
+# Counters shown in the table (the rest would only repeat the time).
+SHOWN_COUNTERS = ("degree", "handler_us", "repaint_us", "dense_ms", "fast_ms", "dense_over_fast")
+
+
+def load(paths):
+    """{executable: {run_name: median record}}, {executable: {run_name: error}}."""
+    medians, errors = {}, {}
+    for path in paths:
+        name = os.path.splitext(os.path.basename(path))[0]
+        try:
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+        except (OSError, ValueError) as error:
+            errors.setdefault(name, {})["(results)"] = f"unreadable: {error}"
+            continue
+        for record in data.get("benchmarks", []):
+            run = record.get("run_name", record["name"])
+            if record.get("error_occurred"):
+                errors.setdefault(name, {})[run] = record.get("error_message", "error")
+            elif record.get("run_type") == "aggregate" and record.get("aggregate_name") == "median":
+                medians.setdefault(name, {})[run] = record
+    return medians, errors
+
+
+def display_name(run):
+    """The run name without the parts every command carries ("min_time:...",
+    "real_time"); every time shown is real time anyway."""
+    return "/".join(part for part in run.split("/")
+                    if not part.startswith("min_time:") and part != "real_time")
+
+
+def counters_text(record):
+    parts = []
+    for key in SHOWN_COUNTERS:
+        if key in record:
+            value = record[key]
+            parts.append(f"{key}={value:.0f}" if key == "degree" else f"{key}={value:.4g}")
+    return " ".join(parts)
+
+
+def print_table(medians, errors):
+    width = max([len(display_name(run)) for runs in medians.values() for run in runs] +
+                [len(display_name(run)) for runs in errors.values() for run in runs] + [30])
+    print(f"{'benchmark (real time)':<{width}}  {'median':>10}  unit  counters")
+    for executable in sorted(set(medians) | set(errors)):
+        print(f"[{executable}]")
+        for run, record in medians.get(executable, {}).items():
+            line = (f"{display_name(run):<{width}}  {record['real_time']:>10.4g}  "
+                    f"{record['time_unit']:<4}  {counters_text(record)}")
+            print(line.rstrip())
+        for run, message in errors.get(executable, {}).items():
+            print(f"{display_name(run):<{width}}  {'ERROR':>10}        {message}")
+
+
+def find(medians, executable, prefix):
+    for run, record in medians.get(executable, {}).items():
+        if run.startswith(prefix):
+            return run, record
+    return None, None
+
+
+def verdict(ok):
+    return "PASS" if ok else "MISS"
+
+
+def check_speedup(medians):
+    _, record = find(medians, "curvefit_bench", "BM_EliminationRatio/spline:1")
+    if not record or "dense_over_fast" not in record:
+        return [("MISS", "fast vs dense elimination: no result")]
+    ratio = record["dense_over_fast"]
+    return [(verdict(ratio >= MIN_SPEEDUP),
+             f"fast elimination {ratio:.1f}x faster than dense (spline system, 200 unknowns: "
+             f"dense {record['dense_ms']:.3g} ms, fast {record['fast_ms']:.3g} ms), "
+             f"target >= {MIN_SPEEDUP:.0f}x")]
+
+
+def check_commands(medians):
+    commands = medians.get("curvefit_command_bench", {})
+    if not commands:
+        return [("MISS", "commands: no result")]
+    lines = []
+    for run, record in commands.items():
+        if run.split("/")[0].endswith("ResultText"):
+            continue  # the evaluations alone: keystroke targets
+        ms = record["real_time"] * TO_MS[record["time_unit"]]
+        lines.append((verdict(ms < COMMAND_MS),
+                      f"command {display_name(run)}: {ms:.3g} ms, target < {COMMAND_MS:.0f} ms"))
+    return lines
+
+
+def check_keystrokes(medians):
+    """The evaluation alone (text in, text out) and the change handler (paste
+    until the result box holds the value); the repaint that follows is Qt's
+    and counts with the command above."""
+    lines = []
+    for evaluation, handler in (("BM_SplineResultText", "BM_Edit6Change"),
+                                ("BM_PolynomialResultText", "BM_Edit7Change")):
+        _, record = find(medians, "curvefit_command_bench", evaluation + "/")
+        if record:
+            us = record["real_time"] * TO_US[record["time_unit"]]
+            lines.append((verdict(us < KEYSTROKE_US),
+                          f"keystroke evaluation {evaluation}: {us:.3g} us, "
+                          f"target < {KEYSTROKE_US:.0f} us"))
+        else:
+            lines.append(("MISS", f"keystroke evaluation {evaluation}: no result"))
+        _, record = find(medians, "curvefit_command_bench", handler + "/")
+        if record and "handler_us" in record:
+            lines.append((verdict(record["handler_us"] < KEYSTROKE_US),
+                          f"keystroke handler {handler}: {record['handler_us']:.3g} us, "
+                          f"target < {KEYSTROKE_US:.0f} us (then Qt's repaint "
+                          f"{record['repaint_us']:.3g} us)"))
+        else:
+            lines.append(("MISS", f"keystroke handler {handler}: no result"))
+    return lines
+
+
+def print_checks(medians, errors):
+    print()
+    print("Targets (medians of this run):")
+    lines = check_speedup(medians) + check_commands(medians) + check_keystrokes(medians)
+    for executable, runs in errors.items():
+        for run, message in runs.items():
+            lines.append(("MISS", f"{executable} {display_name(run)} failed: {message}"))
+    for mark, text in lines:
+        print(f"  {mark}  {text}")
+    missed = sum(1 for mark, _ in lines if mark != "PASS")
+    print(f"{len(lines) - missed} of {len(lines)} targets met.")
+
+
+def main(paths):
+    if not paths:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 0
+    medians, errors = load(paths)
+    print_table(medians, errors)
+    print_checks(medians, errors)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
