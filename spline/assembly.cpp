@@ -3,6 +3,7 @@
 #include "platform/checked_math.h"
 #include "platform/convert.h"
 #include "platform/power.h"
+#include "spline/system_table.h"
 
 namespace curvefit {
 
@@ -81,22 +82,8 @@ void ShowSplineSystem(const ComputationState& state, GridModel& grid) {
     grid.SetDefaultColWidth(25);
     grid.SetDefaultRowHeight(18);
 
-    // Headers count intervals from 0; the right-hand-side column has none.
-    for (int k = 0; k <= n - 2; ++k) {
-        const std::string number = FloatToStr(k);
-        grid.SetCell(4 * k + 1, 0, "a" + number);
-        grid.SetCell(4 * k + 2, 0, "b" + number);
-        grid.SetCell(4 * k + 3, 0, "c" + number);
-        grid.SetCell(4 * k + 4, 0, "d" + number);
-    }
-
-    // Labels count equations from 1: grid row r shows matrix row r - 1.
-    for (int r = 1; r <= N; ++r) grid.SetCell(0, r, FloatToStr(r));
-
-    const AugmentedMatrix& M = state.SplineSystem;
-    for (int i = 0; i <= N - 1; ++i) {
-        for (int j = 0; j <= N; ++j) grid.SetCell(j + 1, i + 1, FloatToStr(M[i][j]));
-    }
+    // Whole numbers read the same through the float format as through IntToStr.
+    WriteSplineSystemCells(state, n, grid);
 }
 
 }  // namespace curvefit

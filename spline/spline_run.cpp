@@ -3,6 +3,7 @@
 #include "core/solver.h"
 #include "platform/convert.h"
 #include "spline/assembly.h"
+#include "spline/system_table.h"
 
 namespace curvefit {
 
@@ -13,21 +14,9 @@ constexpr int kRunGridSize = 500;
 // The eliminated system over the cleared grid. It is seen only when the back
 // substitution that follows faults; otherwise the table replaces it.
 void ShowEliminatedSystem(const ComputationState& state, int n, GridModel& grid) {
-    const int N = 4 * (n - 1);
     grid.SetDefaultColWidth(200);
     grid.SetDefaultRowHeight(18);
-    for (int l = 0; l <= n - 2; ++l) {
-        const std::string number = IntToStr(l);
-        grid.SetCell(4 * l + 1, 0, "a" + number);
-        grid.SetCell(4 * l + 2, 0, "b" + number);
-        grid.SetCell(4 * l + 3, 0, "c" + number);
-        grid.SetCell(4 * l + 4, 0, "d" + number);
-    }
-    for (int r = 1; r <= N; ++r) grid.SetCell(0, r, IntToStr(r));
-    const AugmentedMatrix& M = state.SplineSystem;
-    for (int r = 0; r <= N - 1; ++r) {
-        for (int c = 0; c <= N; ++c) grid.SetCell(c + 1, r + 1, FloatToStr(M[r][c]));
-    }
+    WriteSplineSystemCells(state, n, grid);
 }
 
 // One row per interval: a, b, c, d of its cubic.

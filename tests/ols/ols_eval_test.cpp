@@ -7,7 +7,7 @@
 
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
-#include "ols_test_support.h"
+#include "tests/support/state_support.h"
 #include "platform/convert.h"
 #include "platform/exception.h"
 #include "platform/checked_math.h"

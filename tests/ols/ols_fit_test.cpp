@@ -5,7 +5,7 @@
 #include <random>
 
 #include "ols/ols_fit.h"
-#include "ols_test_support.h"
+#include "tests/support/state_support.h"
 #include "platform/convert.h"
 #include "platform/exception.h"
 #include "platform/grid_model.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ols/ols_fit.h"
-#include "ols_test_support.h"
+#include "tests/support/state_support.h"
 #include "platform/grid_model.h"
 
 namespace curvefit {

@@ -14,38 +14,14 @@
 #include "platform/exception.h"
 #include "platform/power.h"
 #include "spline/spline_eval.h"
+#include "tests/support/state_support.h"
 
 namespace curvefit {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;
-
-// A zero state (too large for the stack) holding the points.
-std::unique_ptr<ComputationState> StateWithPoints(const Points& points, int degree = 0) {
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    state->OlsDegree = degree;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        state->PointTable[k][0] = points[k].first;
-        state->PointTable[k][1] = points[k].second;
-    }
-    state->PointCount = static_cast<int>(points.size());
-    return state;
-}
-
-// Records the power function's reports while alive.
-class PowerReports {
-public:
-    PowerReports() {
-        Previous = SetPowerReportHook([this](const std::string& text) { Texts.push_back(text); });
-        BeginPowerReportCommand();
-    }
-    ~PowerReports() { SetPowerReportHook(Previous); }
-    std::vector<std::string> Texts;
-
-private:
-    PowerReportHook Previous;
-};
+using testing::Points;
+using testing::StateWithPoints;
+using PowerReports = testing::PowerReportRecorder;
 
 class LineToCounter : public CanvasObserver {
 public:
@@ -347,7 +323,7 @@ TEST(CurvePlotTest, PolynomialBeforeRunLiesOnTheXAxis) {
         EXPECT_EQ(canvas.Pixel(c, 220), c >= 53 && c < 74 ? clGreen : c >= 12 && c <= 350 ? clBlack : clWhite)
             << c;
     EXPECT_EQ(CountOf(canvas, clGreen), 74 - 53);
-    EXPECT_TRUE(reports.Texts.empty());
+    EXPECT_TRUE(reports.Texts().empty());
 }
 
 TEST(CurvePlotTest, SplineBeforeRunLeadsFromTheFirstPointToTheXAxis) {
@@ -408,7 +384,7 @@ TEST_P(DomainReportTest, PolynomialReportsEachEvaluationAtZero) {
     PowerReports reports;
     Canvas canvas;
     PlotPolynomial(*state, canvas);
-    EXPECT_EQ(reports.Texts, std::vector<std::string>(c.reports, "pow: DOMAIN error"));
+    EXPECT_EQ(reports.Texts(), std::vector<std::string>(c.reports, "pow: DOMAIN error"));
     EXPECT_GT(CountOf(canvas, clGreen), 0);
 }
 
@@ -422,7 +398,7 @@ TEST(CurvePlotTest, SplinePlotAtZeroRaisesNoReport) {
     PowerReports reports;
     Canvas canvas;
     PlotSpline(*state, canvas);
-    EXPECT_TRUE(reports.Texts.empty());
+    EXPECT_TRUE(reports.Texts().empty());
 }
 
 // Plots that leave out samples off the picture paint what plotting every
@@ -480,7 +456,7 @@ TEST(CurvePlotTest, HugeValuesAreClampedNotFatal) {
     PowerReports reports;
     Canvas other;
     PlotPolynomial(*far, other);
-    EXPECT_EQ(reports.Texts, std::vector<std::string>{"pow: OVERFLOW error"});
+    EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
 }
 
 TEST(CurvePlotTest, FaultOfAnEvaluationEndsThePlotAfterTheAxes) {

@@ -1,59 +1,19 @@
-// Shared helpers of the spline tests: states with points, a recorder of the
-// power function's reports, and an independent natural spline.
+// Shared helpers of the spline tests: a copy of a state and an independent
+// natural spline.
 #pragma once
 
 #include <cmath>
-#include <cstring>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "core/computation_state.h"
-#include "platform/power.h"
+#include "tests/support/state_support.h"
 
 namespace curvefit::testing {
-
-using Points = std::vector<std::pair<double, double>>;
-
-// A zero state (ComputationState is ~1.4 MB: never on the stack) holding the
-// points in the given order.
-inline std::unique_ptr<ComputationState> StateWithPoints(const Points& points) {
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    state->OlsDegree = 0;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        state->PointTable[k][0] = points[k].first;
-        state->PointTable[k][1] = points[k].second;
-    }
-    state->PointCount = static_cast<int>(points.size());
-    return state;
-}
 
 inline std::unique_ptr<ComputationState> CopyOf(const ComputationState& state) {
     return std::make_unique<ComputationState>(state);
 }
-
-inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// Records every report of the power function while alive, starting a new
-// command so that an earlier overflow report does not silence this one.
-class PowerReportRecorder {
-public:
-    PowerReportRecorder() {
-        BeginPowerReportCommand();
-        Previous = SetPowerReportHook([this](const std::string& text) { Reports.push_back(text); });
-    }
-    ~PowerReportRecorder() { SetPowerReportHook(std::move(Previous)); }
-    PowerReportRecorder(const PowerReportRecorder&) = delete;
-    PowerReportRecorder& operator=(const PowerReportRecorder&) = delete;
-
-    const std::vector<std::string>& Texts() const { return Reports; }
-
-private:
-    std::vector<std::string> Reports;
-    PowerReportHook Previous;
-};
 
 // The natural cubic spline through the points by the classic second-derivative
 // form: a tridiagonal system for the second derivatives at the points (zero at

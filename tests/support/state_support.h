@@ -1,5 +1,5 @@
-// Shared helpers of the least-squares tests: states with points and a
-// recorder of the power function's reports.
+// Test helpers shared by the logic tests: a state holding given points, a
+// bitwise comparison, and a recorder of the power function's reports.
 #pragma once
 
 #include <cstring>
@@ -16,7 +16,7 @@ namespace curvefit::testing {
 using Points = std::vector<std::pair<double, double>>;
 
 // A zero state (ComputationState is ~1.4 MB: never on the stack) holding the
-// points and the degree.
+// points in the given order and the degree.
 inline std::unique_ptr<ComputationState> StateWithPoints(const Points& points, int degree = 0) {
     auto state = std::make_unique<ComputationState>();
     state->Reset();
