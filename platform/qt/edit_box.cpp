@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
@@ -86,7 +87,10 @@ void TEdit::SetSelection(int start, int length) {
         deselect();
         setCursorPosition(start);
     } else {
-        setSelection(start, length);
+        // QLineEdit adds start and length as ints: a length that would run
+        // past the int range (and leave the box with a caret outside its
+        // text) is cut to the text's length, which selects just as far.
+        setSelection(start, std::min(length, static_cast<int>(text().size())));
     }
 }
 

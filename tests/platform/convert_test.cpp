@@ -129,6 +129,18 @@ TEST_F(ConvertTest, FloatToStrReadsBackAsTheValueRoundedTo15Digits) {
     }
 }
 
+// The largest doubles show as "1.79769313486232E308", which lies above the
+// largest double: like every value beyond the range, it is a conversion error.
+TEST_F(ConvertTest, TheLargestShownValuesAreBeyondTheRange) {
+    for (const double value : {DBL_MAX, -DBL_MAX}) {
+        const std::string text = FloatToStr(value);
+        ASSERT_NE(text.find("1.79769313486232E308"), std::string::npos) << text;
+        EXPECT_THROW(StrToFloat(text), EConvertError) << text;
+    }
+    // The double below them shows the 15-digit value below, which reads back.
+    EXPECT_EQ(StrToFloat(FloatToStr(1.797693134862315e308)), 1.79769313486231e308);
+}
+
 TEST_F(ConvertTest, IntToStr) {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(7), "7");
@@ -231,7 +243,8 @@ TEST_F(ConvertTest, StrToFloatRejectsWithPoint) {
 }
 
 TEST_F(ConvertTest, StrToFloatRejectsValuesBeyondDouble) {
-    ExpectRejects({"1.7976931348623159e308", "1e309", "-1e309", "1e99999999999999999999",
+    ExpectRejects({"1.7976931348623159e308", "1.79769313486232E308", "-1.79769313486232E308",
+                   "1.8e308", "1e309", "-1e309", "1e99999999999999999999",
                    "-1E400", std::string(400, '9')});
 }
 

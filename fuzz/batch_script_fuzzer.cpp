@@ -1,0 +1,181 @@
+// The window driven by random batch scripts, in process: one offscreen
+// QApplication for the run, a fresh window, state and modal per input.
+//
+// An input is a script, optionally preceded by the bytes of a points file
+// and a line "===": "1,2\n3,4\n===\nopen input.txt\nrun\n". "open" may only
+// reach the files made here (any other path is mapped onto one of them),
+// and every file the script writes lands in the run's scratch folder.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/computation_state.h"
+#include "fuzz_check.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "ui/Unit1.h"
+#include "ui/batch/batch_modal.h"
+#include "ui/batch/script_runner.h"
+
+namespace {
+
+using curvefit::fuzz::Check;
+
+constexpr const char* kProgram = "batch_script_fuzzer";
+const std::string kDataSeparator = "\n===\n";
+const std::string kInputFile = "input.txt";
+
+QTemporaryDir* Scratch = nullptr;
+std::vector<std::string> OpenablePaths;
+
+std::string ScratchPath(const std::string& name) {
+    return QDir(Scratch->path()).absoluteFilePath(QString::fromStdString(name)).toStdString();
+}
+
+void WriteScratchFile(const std::string& name, const std::string& bytes) {
+    QFile file(QString::fromStdString(ScratchPath(name)));
+    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "a scratch file can be written");
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string Lines(int count, const std::function<std::string(int)>& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line(i) + "\n";
+    return text;
+}
+
+// Small files for every road a load can take.
+void MakeFiles() {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"points.txt", "3,1\n1,2\n2,5\n"},
+        {"descending.txt", "20,10\r\n17,4.9\r\n2.5,6.4\r\n-1,0\r\n"},
+        {"one.txt", "4,7\n"},
+        {"zero.txt", "0,1\n2,3\n-1,0.5\n"},
+        {"repeated.txt", "1,2\n1.0,3\n"},
+        {"bad.txt", "1,2\nabc,3\n4,5\n"},
+        {"blank.txt", "1,2\n3,4\n\n"},
+        {"empty.txt", ""},
+        {"huge-values.txt", "-1e300,1\n1e300,-1e300\n0,1e308\n"},
+        {"tiny-values.txt", "1e-300,1\n2e-300,-1e-310\n3e-300,0\n"},
+        {"wide.txt", "-30000,1\n0,2\n30000,-1\n"},
+        {"nul.txt", std::string("1,2\n3,4\0\n5,6\n", 13)},
+        {"many.txt", Lines(60, [](int i) { return std::to_string(i) + "," + std::to_string(i % 5); })},
+        {"full.txt", Lines(200, [](int i) { return std::to_string(i * 0.5) + "," + std::to_string(i % 7); })},
+        {"over.txt", Lines(201, [](int i) { return std::to_string(i) + ",1"; })},
+        {kInputFile, ""},
+    };
+    for (const auto& [name, bytes] : files) {
+        WriteScratchFile(name, bytes);
+        OpenablePaths.push_back(ScratchPath(name));
+    }
+    // Names that cannot be opened: missing, a folder, and a name too long to quote.
+    OpenablePaths.push_back(ScratchPath("missing.txt"));
+    OpenablePaths.push_back(Scratch->path().toStdString());
+    OpenablePaths.push_back(ScratchPath(std::string(300, 'n') + ".txt"));
+}
+
+// "open NAME" keeps a name of the scratch folder and maps any other onto one.
+std::string OpenablePath(const std::string& name) {
+    for (const std::string& path : OpenablePaths)
+        if (path == ScratchPath(name)) return path;
+    return OpenablePaths[std::hash<std::string>()(name) % OpenablePaths.size()];
+}
+
+// The script with every path replaced by an allowed one.
+std::string ConfineScript(const std::string& script) {
+    std::istringstream in(script);
+    std::string out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t space = line.find(' ');
+        const std::string command = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (command == "open" && !rest.empty()) {
+            line = "open " + OpenablePath(rest);
+        } else if ((command == "save-picture" || command == "screenshot") && !rest.empty()) {
+            line = command + " " + ScratchPath("picture.png");
+        } else if (command == "screenshot-box") {
+            const std::size_t kind = rest.find(' ');
+            line = command + " " + ScratchPath("box.png") +
+                   (kind == std::string::npos ? std::string() : rest.substr(kind));
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+void CheckBoxesStayShort(const std::string& transcript) {
+    std::istringstream in(transcript);
+    std::string line;
+    while (std::getline(in, line)) {
+        const bool box = line.rfind("message: ", 0) == 0 || line.rfind("error: ", 0) == 0 ||
+                         line.rfind("math-error: ", 0) == 0;
+        if (box)
+            Check(line.size() <= curvefit::fuzz::kLongestBoxText, "no box shows a long text",
+                  line.substr(0, 500));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    using namespace curvefit;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt keeps a reference to argc; libFuzzer's own flags are not Qt's.
+    static int argc = 1;
+    static char name[] = "batch_script_fuzzer";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    // "close" hides the window; the fuzzing run goes on.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetDecimalSeparator('.');
+    Scratch = new QTemporaryDir();
+    Check(Scratch->isValid(), "a scratch folder can be made");
+    MakeFiles();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace curvefit;
+    std::string input(reinterpret_cast<const char*>(data), size);
+    std::string script = input;
+    const std::size_t split = input.find(kDataSeparator);
+    if (split != std::string::npos) {
+        WriteScratchFile(kInputFile, input.substr(0, split));
+        script = input.substr(split + kDataSeparator.size());
+    } else {
+        WriteScratchFile(kInputFile, "");
+    }
+    // A first line "# comma" reads and writes numbers with a decimal comma.
+    SetDecimalSeparator(script.rfind("# comma\n", 0) == 0 ? ',' : '.');
+
+    std::ostringstream out;
+    std::ostringstream err;
+    {
+        BatchModal modal(out);
+        Application app(TitleFromExecutable(kProgram), modal);
+        auto state = std::make_unique<ComputationState>();
+        state->Reset();
+        state->OlsDegree = 0;
+        TForm1 form(app, *state);
+        form.show();
+        ScriptRunner runner(form, app, modal, kProgram, out, err);
+        std::istringstream in(ConfineScript(script));
+        const int status = runner.Run(in);
+        Check(status == 0 || status == 2, "the runner ends with 0 or 2");
+        form.close();
+    }
+    // Deferred deletions of the window's helpers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CheckBoxesStayShort(out.str());
+    return 0;
+}

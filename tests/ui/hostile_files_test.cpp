@@ -1,0 +1,234 @@
+// Files nobody would choose on purpose, loaded through the window: each must
+// end in the load's own message or error box, read no more of the file than
+// the 201 lines it needs, and never crash or hang.
+#include <QFile>
+#include <cfloat>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dataset/point_file.h"
+#include "form_fixture.h"
+#include "platform/convert.h"
+
+namespace curvefit::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// Bytes this process has read through read() so far (Linux), or -1.
+long long BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+std::string ConversionError(const std::string& quoted) {
+    return "error: '" + quoted + "' is not a valid floating point value.";
+}
+
+class HostileFileTest : public FormTest {
+protected:
+    // A first good load, so that the boxes hold texts a refused load keeps.
+    void SetUp() override {
+        UseOls();
+        Earlier = WriteFile("earlier.txt", "5,1\n7,2\n6,3\n");
+        Load(Earlier);
+        ASSERT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
+        ASSERT_TRUE(Modal.Shown.empty());
+    }
+
+    // A file of head, then unit repeated up to size bytes, then tail; written
+    // piece by piece so that the test never holds it whole.
+    std::string WriteRepeated(const std::string& name, const std::string& head,
+                              const std::string& unit, qint64 size, const std::string& tail = "") {
+        const std::string path = WriteFile(name, head);
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::Append));
+        std::string block;
+        while (block.size() < 1024 * 1024) block += unit;
+        qint64 written = static_cast<qint64>(head.size());
+        while (written < size) {
+            const qint64 piece = std::min<qint64>(size - written, static_cast<qint64>(block.size()));
+            EXPECT_EQ(file.write(block.data(), piece), piece);
+            written += piece;
+        }
+        file.write(tail.data(), static_cast<qint64>(tail.size()));
+        return path;
+    }
+
+    // The load ended in exactly this box, with no points and the boxes of
+    // the earlier load kept except the file name, which names the new file.
+    void ExpectRefusedWith(const std::string& box, const std::string& path) {
+        EXPECT_EQ(Modal.Shown, Strings{box});
+        EXPECT_EQ(State->PointCount, 0);
+        EXPECT_EQ(LoadBoxes(), (Strings{path, "5", "7", "3"}));
+    }
+
+    std::string Earlier;
+};
+
+TEST_F(HostileFileTest, HugeFileOfShortLinesIsRefusedAfterReadingItsStart) {
+    const std::string path = WriteRepeated("huge.txt", "", "1,1\n", 64 * kMiB);
+    const long long before = BytesReadSoFar();
+    Load(path);
+    const long long read = BytesReadSoFar() - before;
+    // Refused like an unreadable file: even the file name stays the old one.
+    EXPECT_EQ(Modal.Shown, Strings{"message: " + kTooManyLinesMessage});
+    EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
+    EXPECT_EQ(State->PointCount, 0);
+    if (before < 0) GTEST_SKIP() << "no read counter in /proc/self/io";
+    // 201 lines of 4 bytes lie in the first read of the file.
+    EXPECT_LT(read, kMiB) << "bytes read: " << read;
+}
+
+TEST_F(HostileFileTest, OneHundredMegabyteLineQuotesOnlyItsStart) {
+    // Digits only, so the conversion has to look at the whole x text: far
+    // beyond the range of a double.
+    const std::string path = WriteRepeated("long-line.txt", "", "1234567890", 100 * kMiB, ",1\n");
+    Load(path);
+    ExpectRefusedWith(ConversionError(std::string("1234567890123456789012345678901234567890") +
+                                      "123456789012345678901234" + "..."),
+                      path);
+}
+
+TEST_F(HostileFileTest, LongYTextQuotesOnlyItsStart) {
+    const std::string path = WriteRepeated("long-y.txt", "1,", "ab", 4 * kMiB);
+    Load(path);
+    std::string start;
+    while (start.size() < 64) start += "ab";
+    ExpectRefusedWith(ConversionError(start + "..."), path);
+    EXPECT_EQ(State->PointTable[0][0], 1.0);  // the x before it was stored
+}
+
+struct HostileCase {
+    const char* name;
+    std::string bytes;
+    std::string box;  // the one box the load shows
+};
+
+class HostileContentTest : public HostileFileTest,
+                           public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileContentTest, ShowsTheConversionErrorAndLeavesNoPoints) {
+    const std::string path = WriteFile("hostile.txt", GetParam().bytes);
+    Load(path);
+    ExpectRefusedWith(GetParam().box, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, HostileContentTest,
+    ::testing::Values(
+        // Binary bytes go to the conversion as they are.
+        HostileCase{"high_bytes", "\xff\xfe\xfd,1\n", ConversionError("\xff\xfe\xfd")},
+        HostileCase{"high_bytes_in_y", "1,2\n3,\x80\x81\x82\n", ConversionError("\x80\x81\x82")},
+        HostileCase{"control_bytes", "\x01\x02\x1b,\x7f\n", ConversionError("\x01\x02\x1b")},
+        // A PNG: its first line holds no comma; reading stops at its first NUL.
+        HostileCase{"png_header", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ConversionError("")},
+        HostileCase{"nul_inside_the_y_text", std::string("1,2\n3,\0\n4,5\n", 12), ConversionError("")},
+        // Lines of only commas or only spaces.
+        HostileCase{"only_commas", ",,,,\n,,\n", ConversionError("")},
+        HostileCase{"only_spaces", "      \n   \n", ConversionError("")},
+        HostileCase{"space_comma_space", " , \n", ConversionError(" ")},
+        HostileCase{"comma_then_more_commas", "1,,2\n", ConversionError(",2")},
+        HostileCase{"good_lines_then_commas", "1,2\n3,4\n,,,\n", ConversionError("")},
+        // Numbers beyond the range of a double.
+        HostileCase{"x_beyond_double", "1e309,1\n", ConversionError("1e309")},
+        HostileCase{"y_beyond_double", "1,2\n3,-1e400\n", ConversionError("-1e400")},
+        HostileCase{"x_just_beyond_double", "1.8e308,0\n", ConversionError("1.8e308")},
+        // The largest doubles show as this; the text itself lies beyond them.
+        HostileCase{"largest_shown_value", "1.79769313486232E308,0\n",
+                    ConversionError("1.79769313486232E308")},
+        HostileCase{"huge_exponent", "1,1e99999999999999999999\n",
+                    ConversionError("1e99999999999999999999")}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HostileFileTest, NulEndsTheFile) {
+    const std::string path = WriteFile("nul.txt", std::string("3,4\n1,2\0garbage\n9,9\n", 20));
+    Load(path);
+    EXPECT_TRUE(Modal.Shown.empty());
+    EXPECT_EQ(LoadBoxes(), (Strings{path, "1", "3", "2"}));
+}
+
+TEST_F(HostileFileTest, FileOfNulBytesLoadsNoPointsWithoutReadingOn) {
+    // 64 MiB of zeros (a sparse file): nothing before the first NUL.
+    const std::string path = WriteFile("zeros.txt", "");
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(64 * kMiB));
+    }
+    const long long before = BytesReadSoFar();
+    Load(path);
+    const long long read = BytesReadSoFar() - before;
+    EXPECT_TRUE(Modal.Shown.empty());
+    EXPECT_EQ(LoadBoxes(), (Strings{path, "0", "0", "0"}));
+    EXPECT_EQ(State->PointCount, 0);
+    if (before < 0) GTEST_SKIP() << "no read counter in /proc/self/io";
+    EXPECT_LT(read, kMiB) << "bytes read: " << read;
+}
+
+TEST_F(HostileFileTest, ValuesAtTheEdgesOfTheDoubleRangeLoad) {
+    // Below the smallest double reads as 0; the largest double reads as itself.
+    const std::string path =
+        WriteFile("edges.txt", "1e-400,1\n1.7976931348623157e308,2\n-1.7976931348623157e308,3\n");
+    Load(path);
+    EXPECT_TRUE(Modal.Shown.empty());
+    EXPECT_EQ(LoadBoxes(), (Strings{path, "-1.79769313486232E308", "1.79769313486232E308", "3"}));
+    EXPECT_EQ(State->PointTable[1][0], 0.0);
+    EXPECT_EQ(State->PointTable[2][0], DBL_MAX);
+}
+
+// The decimal separator of the user's locale is the comma.
+class DecimalCommaTest : public HostileFileTest {
+protected:
+    void SetUp() override {
+        Saved = DecimalSeparator();
+        SetDecimalSeparator(',');
+        HostileFileTest::SetUp();
+    }
+    void TearDown() override { SetDecimalSeparator(Saved); }
+    char Saved = '.';
+};
+
+TEST_F(DecimalCommaTest, TheSecondCommaIsTheDecimalSeparator) {
+    const std::string path = WriteFile("comma.txt", "4,5,6\n1,2,3\n");
+    Load(path);
+    EXPECT_TRUE(Modal.Shown.empty());
+    EXPECT_EQ(LoadBoxes(), (Strings{path, "1", "4", "2"}));
+    EXPECT_EQ(State->PointTable[0][0], 1.0);
+    EXPECT_EQ(State->PointTable[0][1], 2.3);
+    EXPECT_EQ(State->PointTable[1][1], 5.6);
+}
+
+TEST_F(DecimalCommaTest, PointsAndThirdCommasAreRefused) {
+    const std::string dotted = WriteFile("dotted.txt", "1.5,2\n");
+    Load(dotted);
+    ExpectRefusedWith(ConversionError("1.5"), dotted);
+
+    Modal.Shown.clear();
+    const std::string third = WriteFile("third.txt", "1,5,2,5\n");
+    Load(third);
+    ExpectRefusedWith(ConversionError("5,2,5"), third);
+}
+
+TEST_F(DecimalCommaTest, TheRangeIsShownWithTheComma) {
+    // An x text never holds the comma; an exponent still makes a fraction.
+    const std::string path = WriteFile("fractions.txt", "25e-1,1,5\n5E-1,2\n");
+    Load(path);
+    EXPECT_TRUE(Modal.Shown.empty());
+    EXPECT_EQ(LoadBoxes(), (Strings{path, "0,5", "2,5", "2"}));
+    EXPECT_EQ(State->PointTable[1][1], 1.5);
+}
+
+}  // namespace
+}  // namespace curvefit::test
