@@ -31,7 +31,7 @@ void CheckShownValueReadsBack(double value) {
     }
     // The few largest doubles show as "1.79769313486232E308", above the range
     // of a double: that text is a conversion error like any value beyond it.
-    if (shown.find("1.79769313486232E308") != std::string::npos) {
+    if (shown.find("79769313486232E308") != std::string::npos) {
         bool rejected = false;
         try {
             curvefit::StrToFloat(shown);
