@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_counter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -103,13 +105,13 @@ TEST(LineListTest, SetTextLineRules) {
     for (const auto& c : LineRuleCases()) {
         LineList list;
         list.SetText(c.Text);
-        EXPECT_EQ(AllLines(list), c.Expected) << testing::PrintToString(c.Text);
+        EXPECT_EQ(AllLines(list), c.Expected) << ::testing::PrintToString(c.Text);
     }
 }
 
 TEST_F(LineListFileTest, LoadFromFileLineRules) {
     for (const auto& c : LineRuleCases())
-        EXPECT_EQ(Load(c.Text), c.Expected) << testing::PrintToString(c.Text);
+        EXPECT_EQ(Load(c.Text), c.Expected) << ::testing::PrintToString(c.Text);
 }
 
 TEST(LineListTest, SetTextLineLimit) {
@@ -150,15 +152,7 @@ TEST_F(LineListFileTest, LineLimitOnAFile) {
     EXPECT_EQ(Load(NumberedLines(1000), 0).size(), 0u);
 }
 
-// Bytes this process has read through read() so far (Linux).
-long long BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return -1;
-}
+using testing::BytesReadSoFar;
 
 TEST_F(LineListFileTest, LineLimitReadsOnlyWhatTheLinesNeed) {
     // 201 short lines followed by 16 MiB of further lines.

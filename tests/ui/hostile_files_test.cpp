@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_counter.h"
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -22,15 +24,7 @@ using Strings = std::vector<std::string>;
 
 constexpr qint64 kMiB = 1024 * 1024;
 
-// Bytes this process has read through read() so far (Linux), or -1.
-long long BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return -1;
-}
+using testing::BytesReadSoFar;
 
 std::string ConversionError(const std::string& quoted) {
     return "error: '" + quoted + "' is not a valid floating point value.";
