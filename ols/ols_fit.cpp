@@ -104,8 +104,9 @@ void FitLeastSquaresAndShow(ComputationState& state, GridModel& grid) {
     BuildNormalSystem(state);
     // No row exchange: the normal matrix is symmetric positive definite when
     // the fit is allowed at all. A fault ends here with the grid still cleared.
-    ForwardEliminate(state.NormalSystem, m, 0.0);
-    BackSubstitute(state.NormalSystem, m, state.OlsCoef);
+    EliminatedRows rows;
+    ForwardEliminate(state.NormalSystem, m, 0.0, rows);
+    BackSubstitute(state.NormalSystem, m, state.OlsCoef, rows);
 
     grid.SetDefaultColWidth(100);
     grid.SetDefaultRowHeight(18);
