@@ -128,8 +128,15 @@ void BackSubstitute(const AugmentedMatrix& M, int L, SolutionVector& X, const El
                 s = Store(Add(Mul(row[j], X[j]), s));
         }
         if (!summed) s = SumWithChecks(row, X, i + 1, L);
-        X[i] = Store(Div(Sub(row[L + 1], s), row[i]));
-        solvedFinite = solvedFinite && std::isfinite(X[i]);
+        // Sub and Div without their checks when nothing can fault: finite
+        // operands, a divisor that is not zero, a finite result.
+        const double quotient = static_cast<double>((Extended(row[L + 1]) - Extended(s)) / Extended(row[i]));
+        if (summed && row[i] != 0.0 && std::isfinite(row[L + 1]) && std::isfinite(quotient)) {
+            X[i] = quotient;
+        } else {
+            X[i] = Store(Div(Sub(row[L + 1], s), row[i]));
+            solvedFinite = solvedFinite && std::isfinite(X[i]);
+        }
     }
 }
 
