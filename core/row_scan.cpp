@@ -109,10 +109,12 @@ NonzeroExtent FindNonzeroExtent(const double* row, int from, int to) {
         firstBlock = !zero && firstBlock > to ? c : firstBlock;
         lastBlock = !zero ? c : lastBlock;
     }
-    NonzeroExtent extent = scalar::FindNonzeroExtent(row, c, to);
+    const NonzeroExtent tail = scalar::FindNonzeroExtent(row, c, to);
+    NonzeroExtent extent{to + 1, from - 1};
+    if (tail.first <= tail.last) extent = tail;
     if (firstBlock <= to) {
         extent.first = scalar::FindNonzeroExtent(row, firstBlock, firstBlock + 7).first;
-        if (extent.last < c) extent.last = scalar::FindNonzeroExtent(row, lastBlock, lastBlock + 7).last;
+        if (tail.first > tail.last) extent.last = scalar::FindNonzeroExtent(row, lastBlock, lastBlock + 7).last;
     }
     return extent;
 }
