@@ -1,7 +1,8 @@
 // Elimination and back substitution at the capacity limit: 200 unknowns.
 // The plain loops perform (L + 2) L (L + 1) / 2 = about four million checked
-// row updates per elimination; the program's elimination leaves out those
-// that cannot change a bit, which on the banded spline system is nearly all.
+// row updates per elimination; the program's elimination does only those
+// in each row's span of nonzero entries, which on the banded spline system
+// leaves about 33,000, nine tenths of them residues left of the diagonal.
 // Each iteration starts from a fresh copy of the assembled matrix; the copy
 // is outside the timed region.
 #include <benchmark/benchmark.h>
