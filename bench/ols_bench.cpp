@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/bench_points.h"
 #include "core/computation_state.h"
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
@@ -15,17 +16,10 @@
 namespace curvefit {
 namespace {
 
-// 200 points with x spread over [-1.2, 1.2] (no point at 0, and x^398 stays
-// far inside the range of a double).
+// The benchmark's 200 points, with the degree set.
 std::unique_ptr<ComputationState> BenchState(int degree) {
     auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    for (int k = 0; k < kMaxPoints; ++k) {
-        const double x = -1.2 + 2.4 * k / (kMaxPoints - 1);
-        state->PointTable[k][0] = x;
-        state->PointTable[k][1] = std::sin(3 * x) + 0.1 * x;
-    }
-    state->PointCount = kMaxPoints;
+    LoadBenchPoints(*state, LeastSquaresBenchPoints());
     state->OlsDegree = degree;
     return state;
 }

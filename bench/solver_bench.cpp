@@ -1,7 +1,8 @@
 // Elimination and back substitution at the capacity limit: 200 unknowns.
 // The plain loops perform (L + 2) L (L + 1) / 2 = about four million checked
-// row updates per elimination; the program's elimination leaves out those
-// that cannot change a bit, which on the banded spline system is nearly all.
+// row updates per elimination; the program's elimination does only those
+// in each row's span of nonzero entries, which on the banded spline system
+// leaves about 33,000, nine tenths of them residues left of the diagonal.
 // Each iteration starts from a fresh copy of the assembled matrix; the copy
 // is outside the timed region.
 #include <benchmark/benchmark.h>
@@ -11,11 +12,11 @@
 #include <cstring>
 #include <memory>
 
+#include "bench/bench_points.h"
 #include "core/computation_state.h"
 #include "core/solver.h"
-#include "platform/checked_math.h"
 #include "platform/exception.h"
-#include "platform/power.h"
+#include "spline/assembly.h"
 
 namespace curvefit {
 namespace {
@@ -36,43 +37,13 @@ void AssembleDense(AugmentedMatrix& M) {
     }
 }
 
-// The natural spline through 51 points at x = 1 .. 51, in the row order the
-// Run command solves; x_1 = 2 x_0 makes the plain elimination meet a zero
-// pivot, so this solve needs the row exchange.
+// The natural spline through the benchmark's 51 points, assembled as a load
+// assembles it, in the row order the Run command solves.
 void AssembleSpline(AugmentedMatrix& M) {
-    constexpr int n = kMaxSplinePoints;
-    constexpr int N = 4 * (n - 1);
-    auto x = [](int i) { return static_cast<double>(i + 1); };
-    auto y = [](int i) { return std::sin(0.3 * i); };
-    for (int i = 0; i + 1 < n; ++i) {
-        const int c = 4 * i;
-        for (int end = 0; end < 2; ++end) {
-            const int row = end == 0 ? c + 3 : c + 2;
-            M[row][c] = Store(Power(x(i + end), 3.0));
-            M[row][c + 1] = Store(Power(x(i + end), 2.0));
-            M[row][c + 2] = x(i + end);
-            M[row][c + 3] = 1.0;
-            M[row][N] = y(i + end);
-        }
-    }
-    M[1][0] = 6.0 * x(0);
-    M[1][1] = 2.0;
-    M[4 * (n - 2)][4 * (n - 2)] = 6.0 * x(n - 1);
-    M[4 * (n - 2)][4 * (n - 2) + 1] = 2.0;
-    for (int q = 0; q + 2 < n; ++q) {
-        const int c = 4 * q;
-        const double xi = x(q + 1);
-        M[c][c] = Store(Mul(3.0, Power(xi, 2.0)));
-        M[c][c + 1] = 2.0 * xi;
-        M[c][c + 2] = 1.0;
-        M[c][c + 4] = Store(Mul(-3.0, Power(xi, 2.0)));
-        M[c][c + 5] = -2.0 * xi;
-        M[c][c + 6] = -1.0;
-        M[c + 5][c] = 6.0 * xi;
-        M[c + 5][c + 1] = 2.0;
-        M[c + 5][c + 4] = -6.0 * xi;
-        M[c + 5][c + 5] = -2.0;
-    }
+    auto state = std::make_unique<ComputationState>();
+    LoadBenchPoints(*state, SplineBenchPoints());
+    AssembleSplineSystem(*state);
+    std::memcpy(M, state->SplineSystem, sizeof(AugmentedMatrix));
 }
 
 using Eliminator = void (*)(AugmentedMatrix&, int, double);
@@ -100,8 +71,8 @@ double ThresholdFor(int kind) { return kind == kSplineSystem ? kSplineExchangeTh
 void BM_Solve(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const bool fast = state.range(1) != 0;
-    const Eliminator eliminate = fast ? &ForwardEliminate : &ForwardEliminateDense;
-    const Substitutor substitute = fast ? &BackSubstitute : &BackSubstituteDense;
+    const Eliminator eliminate = fast ? static_cast<Eliminator>(&ForwardEliminate) : &ForwardEliminateDense;
+    const Substitutor substitute = fast ? static_cast<Substitutor>(&BackSubstitute) : &BackSubstituteDense;
     auto ws = AssembledWorkspace(kind);
     for (auto _ : state) {
         state.PauseTiming();
@@ -122,6 +93,32 @@ BENCHMARK(BM_Solve)
     ->ArgNames({"spline", "fast"})
     ->ArgsProduct({{kDenseSystem, kSplineSystem}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The spline solve at capacity as Run does it (elimination with the row
+// exchange, then back substitution), timed by the clock around the solve
+// alone: pausing the benchmark's timers costs more than a solve this short.
+// The figure the peer comparison sets against scipy's CubicSpline.
+void BM_SplineSolve(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto ws = AssembledWorkspace(kSplineSystem);
+    for (auto _ : state) {
+        std::memcpy(ws->work, ws->pristine, sizeof ws->work);
+        benchmark::ClobberMemory();
+        const auto start = Clock::now();
+        try {
+            EliminatedRows rows;
+            ForwardEliminate(ws->work, kLastRow, kSplineExchangeThreshold, rows);
+            BackSubstitute(ws->work, kLastRow, ws->solution, rows);
+        } catch (const EMathError& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        benchmark::DoNotOptimize(ws->solution);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_SplineSolve)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Both eliminations of the same system in every iteration, each timed on its
 // own, so that one run gives their ratio (counter dense_over_fast). The two

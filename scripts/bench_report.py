@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The medians of Google Benchmark JSON files as one table, and the speed
-targets checked against them. Every figure a check uses comes from the same
-run. Always exits 0: benchmarks are not tests.
+targets checked against them; with --peers, also the ratios of our figures
+to the peers' (bench_peers.py's JSON) against their goals. Every figure a
+check uses comes from the same run. Always exits 0: benchmarks are not tests.
 
-usage: bench_report.py RESULT.json...
+usage: bench_report.py [--peers PEERS.json] RESULT.json...
 """
 import json
 import os
@@ -18,6 +19,8 @@ COMMAND_MS = 16.0  # every command at capacity, with its refresh and repaint
 # Commands with a target of their own (getting the biggest table out).
 COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0}
 KEYSTROKE_US = 50.0  # one keystroke's evaluation
+SPLINE_OVER_SCIPY = 0.5  # spline solve at 51 points over scipy's CubicSpline
+FIT_OVER_NUMPY = 0.75  # least-squares fit, degree 199 on 200 points, over numpy.polyfit
 
 # Counters shown in the table (the rest would only repeat the time).
 SHOWN_COUNTERS = ("degree", "handler_us", "repaint_us", "dense_ms", "fast_ms", "dense_over_fast")
@@ -136,10 +139,51 @@ def check_keystrokes(medians):
     return lines
 
 
-def print_checks(medians, errors):
+def load_peers(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as error:
+        return {"error": f"unreadable: {error}"}
+
+
+def time_text(ms):
+    return f"{ms * 1e3:.3g} us" if ms < 1 else f"{ms:.3g} ms"
+
+
+def check_peers(medians, peers):
+    """Our median over the peer's, each against its goal."""
+    if peers is None:
+        return []
+    if "error" in peers:
+        return [("MISS", f"peer comparison: {peers['error']}")]
+    comparisons = (
+        ("BM_SplineSolve", "scipy_cubic_spline_s",
+         f"spline solve at {peers['spline_points']} points / scipy CubicSpline(bc_type='natural')",
+         SPLINE_OVER_SCIPY),
+        (f"BM_FitLeastSquaresAndShow/{peers['degree']}", "numpy_polyfit_s",
+         f"least-squares fit, degree {peers['degree']} on {peers['fit_points']} points / numpy.polyfit",
+         FIT_OVER_NUMPY),
+    )
+    lines = []
+    for ours_name, peer_key, what, goal in comparisons:
+        _, record = find(medians, "curvefit_bench", ours_name)
+        if not record or peer_key not in peers:
+            lines.append(("MISS", f"{what}: no result"))
+            continue
+        ours_ms = record["real_time"] * TO_MS[record["time_unit"]]
+        peer_ms = peers[peer_key] * 1e3
+        ratio = ours_ms / peer_ms
+        lines.append((verdict(ratio <= goal),
+                      f"{what}: {time_text(ours_ms)} / {time_text(peer_ms)} = {ratio:.2f}, goal <= {goal:g}"))
+    return lines
+
+
+def print_checks(medians, errors, peers):
     print()
     print("Targets (medians of this run):")
-    lines = check_speedup(medians) + check_commands(medians) + check_keystrokes(medians)
+    lines = (check_speedup(medians) + check_commands(medians) + check_keystrokes(medians) +
+             check_peers(medians, peers))
     for executable, runs in errors.items():
         for run, message in runs.items():
             lines.append(("MISS", f"{executable} {display_name(run)} failed: {message}"))
@@ -147,15 +191,22 @@ def print_checks(medians, errors):
         print(f"  {mark}  {text}")
     missed = sum(1 for mark, _ in lines if mark != "PASS")
     print(f"{len(lines) - missed} of {len(lines)} targets met.")
+    if peers and "error" not in peers:
+        print(f"Peers timed in-process with timeit: numpy {peers['numpy']}, scipy {peers['scipy']}; "
+              f"BLAS: {peers['blas']}")
 
 
-def main(paths):
-    if not paths:
+def main(args):
+    peers = None
+    if args[:1] == ["--peers"] and len(args) >= 2:
+        peers = load_peers(args[1])
+        args = args[2:]
+    if not args:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 0
-    medians, errors = load(paths)
+    medians, errors = load(args)
     print_table(medians, errors)
-    print_checks(medians, errors)
+    print_checks(medians, errors, peers)
     return 0
 
 

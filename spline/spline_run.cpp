@@ -63,9 +63,12 @@ void SolveSplineAndShow(ComputationState& state, GridModel& grid) {
     // A fault in any step ends the solve where it stands: after a fault in
     // the elimination the grid is still the cleared one, after a fault in the
     // back substitution it shows the eliminated system.
-    ForwardEliminate(state.SplineSystem, L, kSplineExchangeThreshold);
+    // The display only reads the matrix, so what the elimination recorded
+    // of it still holds for the back substitution.
+    EliminatedRows rows;
+    ForwardEliminate(state.SplineSystem, L, kSplineExchangeThreshold, rows);
     ShowEliminatedSystem(state, n, grid);
-    BackSubstitute(state.SplineSystem, L, state.SplineCoef);
+    BackSubstitute(state.SplineSystem, L, state.SplineCoef, rows);
     ShowCoefficientTable(state, n, grid);
 }
 

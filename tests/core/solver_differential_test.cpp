@@ -205,6 +205,25 @@ void RandomGeneral(Random& random, AugmentedMatrix& M, int L) {
     FillGeneral(random, M, L, density, lowerBand, upperBand, entries, negativeZeroShare);
 }
 
+// Banded systems whose band moves: each row starts at its own column near
+// the diagonal (now and then right of it, or at column 0), pivots are often
+// zero or small against the entries below them, so that exchanges bring up
+// rows of other spans, and the elimination spreads each row's residues
+// left as it fills it in.
+void RandomShiftingBand(Random& random, AugmentedMatrix& M, int L, Entries entries) {
+    const double zeroRows = random.Pick({0.0, 0.0, 0.0, 0.02});
+    for (int r = 0; r <= L; ++r) {
+        for (int c = 0; c <= L + 1; ++c) M[r][c] = 0.0;
+        if (random.Chance(zeroRows)) continue;
+        const int start = random.Chance(0.05) ? 0 : std::clamp(r + random.Int(-6, 1), 0, L);
+        const int end = std::min(L, start + random.Int(0, 8));
+        for (int c = start; c <= end; ++c)
+            if (c == start || random.Chance(0.75)) M[r][c] = RandomEntry(random, entries);
+        if (random.Chance(0.15)) M[r][r] = random.Chance(0.5) ? 0.0 : 1e-6 * RandomEntry(random, entries);
+        M[r][L + 1] = RandomEntry(random, entries);
+    }
+}
+
 // Singular or nearly so: repeated and scaled rows, zero rows and columns,
 // zero pivots.
 void MakeSingular(Random& random, AugmentedMatrix& M, int L) {
@@ -261,22 +280,28 @@ std::string Fault(const char* stage, const std::exception& error) {
     return std::string(stage) + ": " + error.what() + " (" + typeid(error).name() + ")";
 }
 
+// The plain loops, and the program's solve through either of its entries:
+// each operation on its own, or the elimination handing what it recorded of
+// the rows to the back substitution, as Run does.
+enum class Solver { kPlain, kProgram, kProgramWithReach };
+
 // The error, if any, as "<stage>: <message> (<type>)"; empty when solved.
-std::string Solve(bool fast, Workspace& w, int L, double threshold) {
+std::string Solve(Solver solver, Workspace& w, int L, double threshold) {
+    EliminatedRows rows;
     try {
-        if (fast) {
-            ForwardEliminate(w.M, L, threshold);
-        } else {
-            ForwardEliminateDense(w.M, L, threshold);
+        switch (solver) {
+            case Solver::kPlain: ForwardEliminateDense(w.M, L, threshold); break;
+            case Solver::kProgram: ForwardEliminate(w.M, L, threshold); break;
+            case Solver::kProgramWithReach: ForwardEliminate(w.M, L, threshold, rows); break;
         }
     } catch (const std::exception& error) {
         return Fault("elimination", error);
     }
     try {
-        if (fast) {
-            BackSubstitute(w.M, L, w.X);
-        } else {
-            BackSubstituteDense(w.M, L, w.X);
+        switch (solver) {
+            case Solver::kPlain: BackSubstituteDense(w.M, L, w.X); break;
+            case Solver::kProgram: BackSubstitute(w.M, L, w.X); break;
+            case Solver::kProgramWithReach: BackSubstitute(w.M, L, w.X, rows); break;
         }
     } catch (const std::exception& error) {
         return Fault("back substitution", error);
@@ -320,22 +345,24 @@ protected:
         coverage.inputsWithNegativeZero += holdsNegativeZero;
 
         std::memcpy(dense.get(), input.get(), sizeof(Workspace));
-        std::memcpy(fast.get(), input.get(), sizeof(Workspace));
-        const std::string denseFault = Solve(false, *dense, L, threshold);
-        const std::string fastFault = Solve(true, *fast, L, threshold);
+        const std::string denseFault = Solve(Solver::kPlain, *dense, L, threshold);
         ++coverage.outcomes[denseFault.empty() ? "solved" : denseFault];
 
         const double* dm = &dense->M[0][0];
-        const double* fm = &fast->M[0][0];
         bool turned = false;
         for (int i = 0; i < kMatrixRows * kRowLength; ++i) turned |= IsNegativeZero(in[i]) && dm[i] == 0.0 && !std::signbit(dm[i]);
         coverage.negativeZerosTurnedPositive += turned;
 
-        const std::ptrdiff_t matrixAt = FirstDifference(dm, fm, kMatrixRows * kRowLength);
-        const std::ptrdiff_t solutionAt = FirstDifference(dense->X, fast->X, kSolutionLength);
-        if (denseFault != fastFault || matrixAt >= 0 || solutionAt >= 0) {
+        for (const Solver solver : {Solver::kProgram, Solver::kProgramWithReach}) {
+            std::memcpy(fast.get(), input.get(), sizeof(Workspace));
+            const std::string fastFault = Solve(solver, *fast, L, threshold);
+            const double* fm = &fast->M[0][0];
+            const std::ptrdiff_t matrixAt = FirstDifference(dm, fm, kMatrixRows * kRowLength);
+            const std::ptrdiff_t solutionAt = FirstDifference(dense->X, fast->X, kSolutionLength);
+            if (denseFault == fastFault && matrixAt < 0 && solutionAt < 0) continue;
             std::ostringstream what;
-            what << label << " (L = " << L << ", t = " << threshold << "): ";
+            what << label << " (L = " << L << ", t = " << threshold << ", "
+                 << (solver == Solver::kProgram ? "each operation" : "with the rows' reach") << "): ";
             if (denseFault != fastFault)
                 what << "dense " << (denseFault.empty() ? "solved" : denseFault) << ", fast "
                      << (fastFault.empty() ? "solved" : fastFault) << "; ";
@@ -351,7 +378,7 @@ protected:
         // result shows that an exchange happened.
         if (checkThreshold && threshold > 0.0) {
             std::memcpy(fast.get(), input.get(), sizeof(Workspace));
-            const std::string unexchanged = Solve(true, *fast, L, 0.0);
+            const std::string unexchanged = Solve(Solver::kProgram, *fast, L, 0.0);
             if (unexchanged != denseFault || std::memcmp(dense->M, fast->M, sizeof(AugmentedMatrix)) != 0)
                 ++coverage.exchangesThatMatter;
         }
@@ -411,6 +438,33 @@ TEST_F(DifferentialTest, RandomDenseAndSparseSystems) {
     EXPECT_GE(Faults("", "elimination"), 100 / kScale);
     EXPECT_GE(Faults("", "back substitution"), 15 / kScale);
     EXPECT_GE(coverage.negativeZerosTurnedPositive, 100 / kScale);
+}
+
+// The elimination keeps each row's span as it goes: exchanges swap spans,
+// fill-in widens them, residues left of the diagonal reach further left.
+TEST_F(DifferentialTest, SystemsWhoseBandMoves) {
+    int filledIn = 0;  // systems where a row's first entry moved left
+    for (int i = 0; i < 500 / kScale; ++i) {
+        Random random(0xba4d0000u + i);
+        PrepareInput(random);
+        const int L = RandomLastRow(random);
+        const Entries entries = random.Pick({Entries::kReals, Entries::kReals, Entries::kSmallIntegers, Entries::kTiny});
+        RandomShiftingBand(random, input->M, L, entries);
+        Compare("shifting band " + std::to_string(i), L, random.Pick({kSplineExchangeThreshold, 0.5, 1.0, 0.0}), true);
+        bool moved = false;
+        for (int r = 0; r <= L && !moved; ++r) {
+            int before = 0, after = 0;
+            while (before <= L && input->M[r][before] == 0.0) ++before;
+            while (after <= L && dense->M[r][after] == 0.0) ++after;
+            moved = after < before;
+        }
+        filledIn += moved;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GE(Solved(), 80 / kScale);
+    EXPECT_GE(Faults("", "elimination"), 140 / kScale);
+    EXPECT_GE(coverage.exchangesThatMatter, 160 / kScale);
+    EXPECT_GE(filledIn, 180 / kScale);
 }
 
 TEST_F(DifferentialTest, SingularSystems) {
