@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/polynomial_bench_state.h"
 #include "core/computation_state.h"
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
@@ -15,24 +16,9 @@
 namespace curvefit {
 namespace {
 
-// 200 points with x spread over [-1.2, 1.2] (no point at 0, and x^398 stays
-// far inside the range of a double).
-std::unique_ptr<ComputationState> BenchState(int degree) {
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    for (int k = 0; k < kMaxPoints; ++k) {
-        const double x = -1.2 + 2.4 * k / (kMaxPoints - 1);
-        state->PointTable[k][0] = x;
-        state->PointTable[k][1] = std::sin(3 * x) + 0.1 * x;
-    }
-    state->PointCount = kMaxPoints;
-    state->OlsDegree = degree;
-    return state;
-}
-
 void BM_BuildNormalSystem(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     for (auto _ : bench) {
         BuildNormalSystem(*state);
         benchmark::DoNotOptimize(state->NormalSystem[degree][degree + 1]);
@@ -43,7 +29,7 @@ BENCHMARK(BM_BuildNormalSystem)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark::kMi
 // Every entry with its own sum, for comparison with the shared sums above.
 void BM_BuildNormalSystemPerEntry(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     for (auto _ : bench) {
         for (int i = 0; i <= degree; ++i) {
             for (int j = 0; j <= degree; ++j) {
@@ -59,7 +45,7 @@ BENCHMARK(BM_BuildNormalSystemPerEntry)->Arg(199)->Iterations(1)->Unit(benchmark
 // Build, eliminate, back-substitute and tabulate.
 void BM_FitLeastSquaresAndShow(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     GridModel grid(500, 500);
     for (auto _ : bench) {
         try {
@@ -77,7 +63,7 @@ BENCHMARK(BM_FitLeastSquaresAndShow)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark
 // compute it: all degree + 1 terms with their powers.
 void BM_EvaluatePolynomial(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     for (int i = 0; i <= degree; ++i) state->OlsCoef[i] = 1.0 / (i + 1);
     double x = 0.75;
     for (auto _ : bench) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/polynomial_bench_state.h"
 #include "core/computation_state.h"
 #include "ols/ols_fit.h"
 #include "platform/exception.h"
@@ -21,17 +22,9 @@
 namespace curvefit {
 namespace {
 
-// As in ols_bench.cpp: 200 points with x in [-1.2, 1.2], fitted at the degree.
+// The least-squares benchmarks' points, fitted at the degree.
 std::unique_ptr<ComputationState> FittedPolynomial(int degree) {
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    for (int k = 0; k < kMaxPoints; ++k) {
-        const double x = -1.2 + 2.4 * k / (kMaxPoints - 1);
-        state->PointTable[k][0] = x;
-        state->PointTable[k][1] = std::sin(3 * x) + 0.1 * x;
-    }
-    state->PointCount = kMaxPoints;
-    state->OlsDegree = degree;
+    auto state = PolynomialBenchState(degree);
     GridModel grid(500, 500);
     FitLeastSquaresAndShow(*state, grid);
     return state;

@@ -56,7 +56,10 @@ TEST(ReportLeastSquares, NoisyLineAgreesWithIndependentSums) {
     for (const auto& [x, y] : points) {
         const long double r = y - (intercept + slope * x);
         rss += r * r;
-        if (std::fabs(r) > largest) largest = std::fabs(r), largestAt = x;
+        if (std::fabs(r) > largest) {
+            largest = std::fabs(r);
+            largestAt = x;
+        }
     }
     const long double r2 = 1 - rss / tss;
 
