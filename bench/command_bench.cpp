@@ -8,8 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QEvent>
 #include <QTemporaryDir>
 
@@ -31,6 +33,7 @@
 #include "spline/spline_eval.h"
 #include "ui/Unit1.h"
 #include "ui/batch/batch_modal.h"
+#include "ui/batch/key_events.h"
 
 namespace curvefit {
 namespace {
@@ -175,6 +178,11 @@ public:
         }
         ShowPage(kInputPage);
         return found;
+    }
+
+    // A path in the benchmark's scratch folder.
+    std::string ScratchPath(const std::string& name) const {
+        return QDir(Scratch.path()).absoluteFilePath(QString::fromStdString(name)).toStdString();
     }
 
     std::ostringstream Boxes;
@@ -376,6 +384,52 @@ BENCHMARK(BM_ShowOutputTable)
     ->UseRealTime()
     ->MinTime(kMinTime)
     ->Unit(benchmark::kMillisecond);
+
+// Ctrl+A, then Ctrl+C on the biggest table, the spline system after a load
+// of 51 points (202 x 201 cells with the header row and column): select the
+// used area, put its 40,602 texts on the clipboard as tab-separated lines,
+// repaint the selection.
+void BM_CopyTableSpline51(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseSpline();
+    b.Load(b.SplineFile);
+    if (!b.NoBox(bench)) return;
+    b.ShowPage(kOutputPage);
+    TStringGrid& grid = *b.Form->StringGrid;
+    for (auto _ : bench) {
+        SendCharacter(grid, 1);  // Ctrl+A
+        SendCharacter(grid, 3);  // Ctrl+C
+        CommandBench::Settle();
+    }
+    if (QGuiApplication::clipboard()->text().count(QLatin1Char('\n')) != 201)
+        bench.SkipWithError("the clipboard does not hold the 201 rows");
+    b.ShowPage(kInputPage);
+}
+BENCHMARK(BM_CopyTableSpline51)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// "Save Table As..." of the same table: the used area as CSV, written to a
+// temporary file, flushed to disk and renamed over the chosen name.
+void BM_SaveTableSpline51(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseSpline();
+    b.Load(b.SplineFile);
+    if (!b.NoBox(bench)) return;
+    b.ShowPage(kOutputPage);
+    const std::string path = b.ScratchPath("table.csv");
+    for (auto _ : bench) {
+        b.Modal.AnswerNextDialog(path);
+        b.Form->StringGrid->SaveTableCommand();
+        b.Modal.ForgetAnswers();
+        CommandBench::Settle();
+        if (!b.NoBox(bench)) break;
+    }
+    if (QFileInfo(QString::fromStdString(path)).size() < 40602)
+        bench.SkipWithError("the table was not saved");
+    b.ShowPage(kInputPage);
+}
+BENCHMARK(BM_SaveTableSpline51)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
 
 // The spline solved at 51 points, for the spline keystrokes.
 void SolveSpline51(CommandBench& b) {

@@ -103,6 +103,8 @@ std::string ConfineScript(const std::string& script) {
             line = "open " + OpenablePath(rest);
         } else if ((command == "save-picture" || command == "screenshot") && !rest.empty()) {
             line = command + " " + ScratchPath("picture.png");
+        } else if (command == "save-table" && !rest.empty()) {
+            line = command + " " + ScratchPath("table.csv");
         } else if (command == "screenshot-box") {
             const std::size_t kind = rest.find(' ');
             line = command + " " + ScratchPath("box.png") +

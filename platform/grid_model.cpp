@@ -56,12 +56,14 @@ void GridModel::SetRowCount(int count) {
 }
 
 void GridModel::SetDefaultColWidth(int width) {
+    ++SizesSet;
     if (width == ColWidth) return;
     ColWidth = width;
     Notify();
 }
 
 void GridModel::SetDefaultRowHeight(int height) {
+    ++SizesSet;
     if (height == RowHeight) return;
     RowHeight = height;
     Notify();

@@ -37,6 +37,12 @@ public:
     int DefaultRowHeight() const { return RowHeight; }
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
+    // Counts the calls of SetDefaultColWidth and SetDefaultRowHeight, same
+    // value or not: a view that lets the user resize columns puts them all
+    // back to the default whenever a command has set the sizes. (Setting an
+    // unchanged size alone notifies nobody; the commands that set sizes also
+    // write cells, which does.)
+    unsigned SizeGeneration() const { return SizesSet; }
 
     // Cells(col, row). Reading outside the grid gives the empty text; writing
     // outside it is ignored.
@@ -56,6 +62,7 @@ private:
     int FixedRowCount = 1;
     int ColWidth;
     int RowHeight;
+    unsigned SizesSet = 0;
     std::vector<std::string> Cells;  // column-major: Cells[col * Rows + row]
     GridObserver* Observer = nullptr;
 };

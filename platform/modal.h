@@ -23,8 +23,10 @@ public:
     // File-open dialog with a filter such as "文字檔（*.TXT）|*.TXT";
     // the chosen file's full path, or nothing when cancelled.
     virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
-    // Save dialog for a picture; the chosen path, or nothing when cancelled.
-    virtual std::optional<std::string> SaveFile(const std::string& filter) = 0;
+    // Save dialog with a filter in the same form, starting at a suggested
+    // file name (may be empty); the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> SaveFile(const std::string& filter,
+                                                const std::string& suggestedName) = 0;
 };
 
 }  // namespace curvefit

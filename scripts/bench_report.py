@@ -15,6 +15,8 @@ TO_US = {unit: factor * 1e3 for unit, factor in TO_MS.items()}
 # The targets.
 MIN_SPEEDUP = 20.0  # fast elimination over dense, spline system, 200 unknowns
 COMMAND_MS = 16.0  # every command at capacity, with its refresh and repaint
+# Commands with a target of their own (getting the biggest table out).
+COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0}
 KEYSTROKE_US = 50.0  # one keystroke's evaluation
 
 # Counters shown in the table (the rest would only repeat the time).
@@ -102,8 +104,9 @@ def check_commands(medians):
         if run.split("/")[0].endswith("ResultText"):
             continue  # the evaluations alone: keystroke targets
         ms = record["real_time"] * TO_MS[record["time_unit"]]
-        lines.append((verdict(ms < COMMAND_MS),
-                      f"command {display_name(run)}: {ms:.3g} ms, target < {COMMAND_MS:.0f} ms"))
+        target = COMMAND_TARGET_MS.get(run.split("/")[0], COMMAND_MS)
+        lines.append((verdict(ms < target),
+                      f"command {display_name(run)}: {ms:.3g} ms, target < {target:.0f} ms"))
     return lines
 
 

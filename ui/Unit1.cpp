@@ -180,7 +180,7 @@ void TForm1::BuildInputPage() {
 void TForm1::BuildOutputPage() {
     TabSheet2 = new TTabSheet(*PageControl1, "Output Table");
     TabSheet2->setFont(FontB());
-    StringGrid = new TStringGrid(TabSheet2);
+    StringGrid = new TStringGrid(TabSheet2, &App);
     StringGrid->setFont(FontF());
     StringGrid->setGeometry(12, 10, 354, 397);
 }

@@ -1,6 +1,8 @@
 #include "platform/qt/image.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 
@@ -48,7 +50,18 @@ void TImage::contextMenuEvent(QContextMenuEvent* event) {
     if (!Pictured) return;
     QMenu menu(this);
     QAction* save = menu.addAction(tr("Save Picture As..."));
-    if (menu.exec(event->globalPos()) == save) SavePictureCommand();
+    QAction* copy = menu.addAction(tr("Copy Picture"));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == save) {
+        SavePictureCommand();
+    } else if (chosen == copy) {
+        CopyPicture();
+    }
+}
+
+void TImage::CopyPicture() {
+    if (!Pictured) return;
+    QGuiApplication::clipboard()->setImage(CanvasImage(Surface));
 }
 
 void TImage::SavePictureCommand() {
@@ -56,7 +69,7 @@ void TImage::SavePictureCommand() {
 }
 
 void TImage::SavePictureAs() {
-    const std::optional<std::string> path = App.Modal().SaveFile(kPictureFileFilter);
+    const std::optional<std::string> path = App.Modal().SaveFile(kPictureFileFilter, "");
     if (!path) return;
     if (!SaveCanvasAsPng(Surface, *path))
         throw Exception("Cannot create file " + QuoteForMessage(*path));

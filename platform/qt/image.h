@@ -1,5 +1,6 @@
 // The picture control: shows nothing until its canvas is first used, then the
-// canvas's bitmap at its top-left corner. Its context menu saves the picture.
+// canvas's bitmap at its top-left corner. Its context menu saves the picture
+// or copies it to the clipboard.
 #pragma once
 
 #include <QImage>
@@ -29,6 +30,9 @@ public:
     void SavePictureAs();
     // The context menu's "Save Picture As...": SavePictureAs inside the guard.
     void SavePictureCommand();
+    // The context menu's "Copy Picture": the whole bitmap on the clipboard as
+    // an image. Nothing before the first plot, as the menu is not offered then.
+    void CopyPicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

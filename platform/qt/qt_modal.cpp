@@ -15,7 +15,18 @@ void ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::stri
     box->exec();
 }
 
-std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& filter) {
+// The extension of the filter's first pattern: "png" for "...|*.png".
+QString DefaultSuffix(const std::string& filter) {
+    const std::size_t bar = filter.find('|');
+    if (bar == std::string::npos) return {};
+    const std::string pattern = filter.substr(bar + 1, filter.find_first_of(";|", bar + 1) - bar - 1);
+    const std::size_t dot = pattern.rfind('.');
+    if (dot == std::string::npos || pattern.find_first_of("*?", dot) != std::string::npos) return {};
+    return ToQString(pattern.substr(dot + 1));
+}
+
+std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& filter,
+                                         const std::string& suggestedName = std::string()) {
     QFileDialog dialog;
     dialog.setAcceptMode(mode);
     // The chosen name need not exist: opening it is the command's business,
@@ -23,7 +34,10 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(QtNameFilters(filter));
-    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix(DefaultSuffix(filter));
+        if (!suggestedName.empty()) dialog.selectFile(ToQString(suggestedName));
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
@@ -62,8 +76,9 @@ std::optional<std::string> QtModal::OpenFile(const std::string& filter) {
     return RunFileDialog(QFileDialog::AcceptOpen, filter);
 }
 
-std::optional<std::string> QtModal::SaveFile(const std::string& filter) {
-    return RunFileDialog(QFileDialog::AcceptSave, filter);
+std::optional<std::string> QtModal::SaveFile(const std::string& filter,
+                                             const std::string& suggestedName) {
+    return RunFileDialog(QFileDialog::AcceptSave, filter, suggestedName);
 }
 
 }  // namespace curvefit

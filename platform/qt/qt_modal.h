@@ -28,7 +28,8 @@ public:
     void ShowError(const std::string& text) override;
     void ShowMathError(const std::string& text) override;
     std::optional<std::string> OpenFile(const std::string& filter) override;
-    std::optional<std::string> SaveFile(const std::string& filter) override;
+    std::optional<std::string> SaveFile(const std::string& filter,
+                                        const std::string& suggestedName) override;
 
 private:
     std::string Title;

@@ -26,7 +26,7 @@ public:
         Calls.push_back("open:" + filter);
         return std::nullopt;
     }
-    std::optional<std::string> SaveFile(const std::string& filter) override {
+    std::optional<std::string> SaveFile(const std::string& filter, const std::string&) override {
         Calls.push_back("save:" + filter);
         return std::nullopt;
     }

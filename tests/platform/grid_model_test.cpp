@@ -190,6 +190,17 @@ TEST(GridModelTest, UnchangedSettingsNeedNoRepaint) {
     EXPECT_EQ(grid.Cell(2, 3), "same");
 }
 
+TEST(GridModelTest, EverySettingOfTheDefaultSizesCounts) {
+    GridModel grid;
+    const unsigned before = grid.SizeGeneration();
+    grid.SetDefaultColWidth(40);  // unchanged, but set
+    grid.SetDefaultRowHeight(18);
+    EXPECT_EQ(grid.SizeGeneration(), before + 2);
+    grid.SetCell(1, 1, std::string("x"));
+    grid.SetColCount(5);
+    EXPECT_EQ(grid.SizeGeneration(), before + 2);
+}
+
 TEST(GridModelTest, DroppingTheHeaderAloneIsAChange) {
     GridModel grid(1, 5);  // one column, no header column
     grid.SetRowCount(1);

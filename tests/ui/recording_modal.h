@@ -20,8 +20,10 @@ public:
         Filters.push_back(filter);
         return NextAnswer();
     }
-    std::optional<std::string> SaveFile(const std::string& filter) override {
+    std::optional<std::string> SaveFile(const std::string& filter,
+                                        const std::string& suggestedName) override {
         Filters.push_back(filter);
+        SuggestedNames.push_back(suggestedName);
         return NextAnswer();
     }
 
@@ -31,6 +33,7 @@ public:
 
     std::vector<std::string> Shown;
     std::vector<std::string> Filters;
+    std::vector<std::string> SuggestedNames;  // of the save dialogs
 
 private:
     std::optional<std::string> NextAnswer() {

@@ -22,6 +22,8 @@ std::optional<std::string> BatchModal::NextAnswer() {
 
 std::optional<std::string> BatchModal::OpenFile(const std::string&) { return NextAnswer(); }
 
-std::optional<std::string> BatchModal::SaveFile(const std::string&) { return NextAnswer(); }
+std::optional<std::string> BatchModal::SaveFile(const std::string&, const std::string&) {
+    return NextAnswer();
+}
 
 }  // namespace curvefit

@@ -27,7 +27,8 @@ public:
     void ShowMathError(const std::string& text) override;
     // A dialog that the script did not answer is cancelled.
     std::optional<std::string> OpenFile(const std::string& filter) override;
-    std::optional<std::string> SaveFile(const std::string& filter) override;
+    std::optional<std::string> SaveFile(const std::string& filter,
+                                        const std::string& suggestedName) override;
 
 private:
     void Write(const char* kind, const std::string& text);

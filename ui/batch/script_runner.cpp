@@ -1,19 +1,21 @@
 #include "ui/batch/script_runner.h"
 
-#include <cstdint>
-#include <cstdio>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPixmap>
 #include <charconv>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "ui/batch/key_events.h"
+#include "ui/batch/pixel_hash.h"
 
 namespace curvefit {
 
@@ -43,6 +45,21 @@ int ParseInt(const std::string& text, const char* what) {
 
 void RequireEmpty(const std::string& rest, const std::string& command) {
     if (!rest.empty()) throw ScriptError("'" + command + "' takes no argument");
+}
+
+// "R C" or "R1 C1 R2 C2": rows and columns of the grid.
+std::vector<int> ParseCells(const std::string& text, std::size_t count, const char* command) {
+    std::vector<int> numbers;
+    std::string rest = text;
+    while (!rest.empty() && numbers.size() < count) {
+        auto [word, tail] = SplitWord(rest);
+        numbers.push_back(ParseInt(word, "cell coordinate"));
+        rest = tail;
+    }
+    if (numbers.size() != count || !rest.empty())
+        throw ScriptError(std::string("'") + command + "' needs " +
+                          (count == 2 ? "R C" : "R1 C1 R2 C2"));
+    return numbers;
 }
 
 void SavePng(const QPixmap& picture, const std::string& path) {
@@ -160,9 +177,32 @@ bool ScriptRunner::Execute(const std::string& line) {
             PrintGrid();
         } else if (rest == "picture") {
             PrintPicture();
+        } else if (rest == "clipboard") {
+            PrintClipboard();
         } else {
             Out << rest << ": " << EditNamed(rest).Text() << '\n';
         }
+    } else if (command == "copy-table") {
+        RequireEmpty(rest, command);
+        SendCharacter(*Form.StringGrid, 1);  // Ctrl+A
+        SendCharacter(*Form.StringGrid, 3);  // Ctrl+C
+    } else if (command == "copy-selection") {
+        const std::vector<int> cells = ParseCells(rest, 4, "copy-selection");
+        RequireCell(cells[0], cells[1]);
+        RequireCell(cells[2], cells[3]);
+        Form.StringGrid->SelectRect(GridRect::Spanning(cells[1], cells[0], cells[3], cells[2]));
+        SendCharacter(*Form.StringGrid, 3);  // Ctrl+C
+    } else if (command == "tooltip") {
+        const std::vector<int> cells = ParseCells(rest, 2, "tooltip");
+        RequireCell(cells[0], cells[1]);
+        Out << "tooltip: " << Form.StringGrid->ToolTipText(cells[1], cells[0]) << '\n';
+    } else if (command == "save-table") {
+        if (rest.empty()) throw ScriptError("'save-table' needs a path");
+        Modal.AnswerNextDialog(FromQString(QDir::current().absoluteFilePath(ToQString(rest))));
+        Form.StringGrid->SaveTableCommand();
+    } else if (command == "copy-picture") {
+        RequireEmpty(rest, command);
+        Form.Image1->CopyPicture();
     } else if (command == "save-picture") {
         if (rest.empty()) throw ScriptError("'save-picture' needs a path");
         Modal.AnswerNextDialog(rest);
@@ -209,7 +249,6 @@ void ScriptRunner::PrintPicture() {
     }
     const Canvas& canvas = Form.Image1->Bitmap();
     long white = 0, black = 0, blue = 0, green = 0, other = 0;
-    std::uint32_t hash = 2166136261u;  // FNV-1a over the pixels, row by row
     for (Rgb pixel : canvas.Bits()) {
         switch (pixel) {
             case clWhite: ++white; break;
@@ -218,16 +257,43 @@ void ScriptRunner::PrintPicture() {
             case clGreen: ++green; break;
             default: ++other; break;
         }
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash ^= (pixel >> shift) & 0xFFu;
-            hash *= 16777619u;
-        }
     }
-    char digest[9];
-    std::snprintf(digest, sizeof digest, "%08x", hash);
     Out << "picture " << canvas.Width() << " x " << canvas.Height() << " white " << white
         << " black " << black << " blue " << blue << " green " << green << " other " << other
-        << " hash " << digest << '\n';
+        << " hash " << PixelHash(canvas.Bits()) << '\n';
+}
+
+void ScriptRunner::PrintClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasImage()) {
+        const QImage image = QGuiApplication::clipboard()->image();
+        Out << "clipboard image " << image.width() << " x " << image.height() << " hash "
+            << PixelHash(ImagePixels(image)) << '\n';
+        return;
+    }
+    if (!data || !data->hasText()) {
+        Out << "clipboard empty\n";
+        return;
+    }
+    std::vector<std::string> lines;
+    std::string text = FromQString(data->text());
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    Out << "clipboard text " << lines.size() << " lines\n";
+    for (const std::string& line : lines) Out << line << '\n';
+}
+
+void ScriptRunner::RequireCell(int row, int col) const {
+    const GridModel& grid = Form.StringGrid->Model();
+    if (row < 0 || row >= grid.RowCount() || col < 0 || col >= grid.ColCount())
+        throw ScriptError("no cell at row " + std::to_string(row) + ", column " +
+                          std::to_string(col) + " in a grid of " + std::to_string(grid.RowCount()) +
+                          " rows and " + std::to_string(grid.ColCount()) + " columns");
 }
 
 void ScriptRunner::PrintGrid() {

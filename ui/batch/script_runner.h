@@ -24,6 +24,23 @@
 //                                   and an FNV-1a hash of the pixels
 //   save-picture PATH               save the picture as PNG, as its context
 //                                   menu does
+//   copy-picture                    the picture to the clipboard, as its
+//                                   context menu's "Copy Picture" does
+//   copy-table                      Ctrl+A, then Ctrl+C on the grid
+//   copy-selection R1 C1 R2 C2      select the cells from row R1, column C1
+//                                   to row R2, column C2 (grid coordinates
+//                                   as "print grid" shows them, header row
+//                                   and column 0), then Ctrl+C
+//   print clipboard                 "clipboard text N lines" and the N lines
+//                                   as they are (TABs kept), or "clipboard
+//                                   image W x H hash HASH" (the hash of
+//                                   "print picture"), or "clipboard empty"
+//   save-table PATH                 the grid's "Save Table As...", the dialog
+//                                   answering PATH (made absolute): the used
+//                                   area as CSV
+//   tooltip R C                     "tooltip: TEXT", the cell's tooltip: its
+//                                   whole text when its column cuts it,
+//                                   empty otherwise
 //   page N                          show page N (0, 1, 2)
 //   screenshot PATH                 the window as a PNG
 //   screenshot-box PATH KIND TEXT   a box as the window shows it (KIND:
@@ -60,6 +77,9 @@ private:
     TEdit& EditNamed(const std::string& name) const;
     void PrintGrid();
     void PrintPicture();
+    void PrintClipboard();
+    // A script error unless the grid has a cell at row, col.
+    void RequireCell(int row, int col) const;
     void Settle();
 
     TForm1& Form;

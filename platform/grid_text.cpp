@@ -1,0 +1,71 @@
+#include "platform/grid_text.h"
+
+#include <algorithm>
+
+namespace curvefit {
+
+namespace {
+
+template <typename AppendCell>
+std::string AreaText(const GridModel& grid, const GridRect& area, char separator,
+                     const char* lineEnd, AppendCell appendCell) {
+    std::string text;
+    for (int r = area.Row1; r <= area.Row2; ++r) {
+        for (int c = area.Col1; c <= area.Col2; ++c) {
+            if (c > area.Col1) text += separator;
+            appendCell(text, grid.Cell(c, r));
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+void AppendCsvField(std::string& text, const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        text += field;
+        return;
+    }
+    text += '"';
+    for (char ch : field) {
+        if (ch == '"') text += '"';
+        text += ch;
+    }
+    text += '"';
+}
+
+}  // namespace
+
+GridRect GridRect::Spanning(int colA, int rowA, int colB, int rowB) {
+    return {std::min(colA, colB), std::min(rowA, rowB), std::max(colA, colB),
+            std::max(rowA, rowB)};
+}
+
+GridRect GridRect::United(const GridRect& other) const {
+    return {std::min(Col1, other.Col1), std::min(Row1, other.Row1), std::max(Col2, other.Col2),
+            std::max(Row2, other.Row2)};
+}
+
+std::optional<GridRect> UsedArea(const GridModel& grid) {
+    int lastCol = -1;
+    int lastRow = -1;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            if (grid.Cell(c, r).empty()) continue;
+            lastCol = c;
+            lastRow = std::max(lastRow, r);
+        }
+    }
+    if (lastCol < 0) return std::nullopt;
+    return GridRect{0, 0, lastCol, lastRow};
+}
+
+std::string TabSeparatedText(const GridModel& grid, const GridRect& area) {
+    return AreaText(grid, area, '\t', "\n",
+                    [](std::string& text, const std::string& cell) { text += cell; });
+}
+
+std::string CsvText(const GridModel& grid, const GridRect& area) {
+    return AreaText(grid, area, ',', "\r\n", AppendCsvField);
+}
+
+}  // namespace curvefit
