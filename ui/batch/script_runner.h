@@ -41,6 +41,13 @@
 //   tooltip R C                     "tooltip: TEXT", the cell's tooltip: its
 //                                   whole text when its column cuts it,
 //                                   empty otherwise
+//   print report                    the fit report of the last Run as lines
+//                                   ("report ols ...", "report spline ...",
+//                                   or "report none: REASON")
+//   fit-report                      Ctrl+R on the table: opens the report
+//                                   window (or brings it up to date)
+//   copy-report summary|table       Ctrl+A, then Ctrl+C on that grid of the
+//                                   open report window
 //   page N                          show page N (0, 1, 2)
 //   screenshot PATH                 the window as a PNG
 //   screenshot-box PATH KIND TEXT   a box as the window shows it (KIND:
