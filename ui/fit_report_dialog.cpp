@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "platform/convert.h"
@@ -56,7 +57,7 @@ FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(pa
     setModal(false);
     // The desktop's own font: this window is not part of the designed form.
     setFont(QApplication::font());
-    resize(560, 520);
+    resize(600, 640);
 
     Statement = new QLabel(this);
     Statement->setTextFormat(Qt::PlainText);
@@ -67,8 +68,8 @@ FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(pa
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Statement);
-    layout->addWidget(Summary, 2);
-    layout->addWidget(Table, 3);
+    layout->addWidget(Summary);
+    layout->addWidget(Table, 1);
 }
 
 void FitReportDialog::ShowReport(const ReportTable& report) {
@@ -81,6 +82,10 @@ void FitReportDialog::ShowReport(const ReportTable& report) {
     FillTableGrid(Table->Model(), report);
     FitColumns(*Summary);
     FitColumns(*Table);
+    // The summary shows all its rows (with room for a scroll bar, should the
+    // window be narrowed); the table takes the rest and scrolls.
+    Summary->setFixedHeight(Summary->Model().RowCount() * kRowHeight + 2 * Summary->frameWidth() +
+                            Summary->horizontalScrollBar()->sizeHint().height());
 }
 
 }  // namespace curvefit
