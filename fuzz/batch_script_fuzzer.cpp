@@ -2,13 +2,15 @@
 // QApplication for the run, a fresh window, state and modal per input.
 //
 // An input is a script, optionally preceded by the bytes of a points file
-// and a line "===": "1,2\n3,4\n===\nopen input.txt\nrun\n". "open" may only
-// reach the files made here (any other path is mapped onto one of them),
-// and every file the script writes lands in the run's scratch folder.
+// and a line "===": "1,2\n3,4\n===\nopen input.txt\nrun\n". "open" and the
+// drops may only reach the files made here (any other path is mapped onto
+// one of them), and every file the script writes lands in the run's scratch
+// folder.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdint>
 #include <functional>
@@ -99,8 +101,23 @@ std::string ConfineScript(const std::string& script) {
         const std::size_t space = line.find(' ');
         const std::string command = line.substr(0, space);
         const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
-        if (command == "open" && !rest.empty()) {
-            line = "open " + OpenablePath(rest);
+        if ((command == "open" || command == "drop") && !rest.empty()) {
+            line = command + " " + OpenablePath(rest);
+        } else if (command == "drop-urls") {
+            // Local files become files of the scratch folder; other URLs stay.
+            line = command;
+            std::istringstream words(rest);
+            std::string word;
+            while (words >> word) {
+                const QUrl url(QString::fromStdString(word));
+                if (!url.isLocalFile()) {
+                    line += " " + word;
+                    continue;
+                }
+                // "file:///points.txt" names the scratch folder's points.txt.
+                const std::string name = url.toLocalFile().section(QLatin1Char('/'), -1).toStdString();
+                line += " " + QUrl::fromLocalFile(QString::fromStdString(OpenablePath(name))).toString().toStdString();
+            }
         } else if ((command == "save-picture" || command == "screenshot") && !rest.empty()) {
             line = command + " " + ScratchPath("picture.png");
         } else if (command == "save-table" && !rest.empty()) {

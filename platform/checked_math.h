@@ -7,12 +7,20 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #include "platform/exception.h"
 
 namespace curvefit {
 
 using Extended = long double;
+
+// Only the x87 extended format gives the results this arithmetic promises;
+// elsewhere (aarch64 Linux: 113 bits, many others: plain double) every
+// result would differ silently. CMakeLists.txt refuses such a platform too.
+static_assert(std::numeric_limits<Extended>::radix == 2 && std::numeric_limits<Extended>::digits == 64,
+              "long double must be the x87 extended format (64-bit significand): the results must "
+              "match the documented extended-precision arithmetic");
 
 namespace detail {
 [[noreturn]] void RaiseZeroDivide();

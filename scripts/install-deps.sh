@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package needed to build, test, run and screenshot curvefit.
+# Installs every Debian package needed to build, test, run, screenshot and
+# package curvefit.
 # The one list that the README, CI and developers all use.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ PACKAGES=(
   fonts-wqy-microhei
   python3
   xvfb xauth x11-apps imagemagick
+  file man-db lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and starts curvefit. Without a display it
+# Installs the dependencies, builds the two programs (only them: the test
+# command builds the rest), and starts curvefit; arguments go to it, so
+# `bash scripts/run.sh data/smooth.txt` opens that file. Without a display it
 # says so and runs the demo script through curvefit-batch instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh default
+bash scripts/build.sh default curvefit curvefit-batch
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/ui/curvefit "$@"
 fi

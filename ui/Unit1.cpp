@@ -1,6 +1,9 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QMetaObject>
 #include <QPalette>
 
 #include "platform/qt/event_guard.h"
@@ -17,6 +20,8 @@
 #include "report/fit_report.h"
 #include "report/report_lines.h"
 #include "ui/fit_report_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "ui/file_drop.h"
 #include "ui/form_fonts.h"
 #include "ui/numeric_key_filter.h"
 
@@ -85,6 +90,8 @@ TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
 
     WireEvents();
     SetTabOrder();
+    // The controls take no drops, so every drag over the window reaches it.
+    setAcceptDrops(true);
 }
 
 TForm1::~TForm1() = default;
@@ -392,5 +399,49 @@ void TForm1::Button6Click(QObject*) { PlotPolynomial(State, Image1->Canvas()); }
 void TForm1::Edit6Change(QObject*) { Edit9->SetText(SplineResultText(State, Edit6->Text())); }
 
 void TForm1::Edit6KeyPress(QObject*, int& Key) { FilterNumericKey(EditReader(*Edit6), Key); }
+
+void TForm1::OpenFileWhenIdle(const std::string& path) {
+    const std::string absolute = FromQString(QDir::current().absoluteFilePath(ToQString(path)));
+    QMetaObject::invokeMethod(this, [this, absolute] { OpenFileNow(absolute); }, Qt::QueuedConnection);
+}
+
+void TForm1::OpenFileNow(const std::string& path) {
+    OpenDialog1->SetPresetAnswer(path);
+    Button1->click();  // exactly what pressing "..." does
+    OpenDialog1->SetPresetAnswer(std::nullopt);
+}
+
+namespace {
+
+// The file a drag brings: one local file, copied (never moved away from
+// where it came from); nothing when the window refuses the drag.
+std::optional<std::string> FileOfDrag(const QDropEvent& event) {
+    if (!(event.possibleActions() & Qt::CopyAction) || !event.mimeData()) return std::nullopt;
+    return DroppedFile(*event.mimeData());
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (FileOfDrag(*event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> file = FileOfDrag(*event);
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    OpenFileWhenIdle(*file);
+}
 
 }  // namespace curvefit

@@ -103,6 +103,18 @@ public:
     // The report window, once opened.
     FitReportDialog* ReportWindow() const { return ReportDialog; }
     QAction* FitReportAction = nullptr;
+    // Loads a file handed in from outside (the command line, a dropped file)
+    // exactly as if "..." had been pressed and the file chosen in the dialog.
+    // path: absolute, or relative to the current folder. It runs once the
+    // message loop is back, so that the window is on screen before any box,
+    // and a drag source is not kept waiting while a box is open.
+    void OpenFileWhenIdle(const std::string& path);
+
+protected:
+    // One local file may be dropped on the window; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildInputPage();
@@ -117,6 +129,7 @@ private:
     void ReportNoFit(const std::string& reason);
     // Shows the new report in the window when it is open.
     void RefreshFitReport();
+    void OpenFileNow(const std::string& path);
 
     Application& App;
     ComputationState& State;

@@ -1,15 +1,36 @@
 // The program entry: one window, the message loop, exit code 0.
+//
+//   curvefit [FILE]      FILE is loaded as if it had been chosen with "..."
 #include <QApplication>
 #include <exception>
+#include <iostream>
 
 #include "core/computation_state.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_modal.h"
 #include "ui/Unit1.h"
+#include "ui/command_line.h"
+
+namespace {
+
+const curvefit::ProgramDescription kProgram{
+    "curvefit", "FILE",
+    "Fit a natural cubic spline or a least-squares polynomial through the x,y\n"
+    "points of a text file, and plot them. Opens the window; FILE, when given,\n"
+    "is loaded as if it had been chosen with \"...\", and so is a file dropped\n"
+    "on the window.\n",
+    ""};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     using namespace curvefit;
+    const CommandLine line = ParseCommandLine(kProgram, argc, argv);
+    if (const std::optional<int> status = FinishWithoutStarting(line, std::cout, std::cerr)) return *status;
+
+    InstallQtMessageFilter();
     QApplication qtApp(argc, argv);
     // Qt has adopted the user's locale by now; numbers follow its separator.
     InitDecimalSeparatorFromLocale();
@@ -20,6 +41,7 @@ int main(int argc, char* argv[]) {
     try {
         TForm1 Form1(app, GlobalState());
         Form1.show();
+        if (line.Argument) Form1.OpenFileWhenIdle(*line.Argument);
         qtApp.exec();
     } catch (const std::exception& error) {
         app.ShowException(error);

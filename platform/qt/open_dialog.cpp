@@ -3,6 +3,11 @@
 namespace curvefit {
 
 bool TOpenDialog::Execute() {
+    if (Preset) {
+        Chosen = std::move(*Preset);
+        Preset.reset();
+        return true;
+    }
     std::optional<std::string> chosen = App.Modal().OpenFile(FilterText);
     if (!chosen) return false;
     Chosen = std::move(*chosen);

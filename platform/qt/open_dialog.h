@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <string>
 
 #include "platform/application.h"
@@ -22,10 +23,17 @@ public:
     bool Execute();
     const std::string& FileName() const { return Chosen; }
 
+    // A file handed in from outside (the command line, a drop) goes through
+    // the very load a chosen file goes through: the next Execute answers
+    // this path at once, as if the user had chosen it, and forgets it.
+    // Nothing: the next Execute shows the dialog as usual.
+    void SetPresetAnswer(std::optional<std::string> path) { Preset = std::move(path); }
+
 private:
     Application& App;
     std::string FilterText;
     std::string Chosen;
+    std::optional<std::string> Preset;
 };
 
 }  // namespace curvefit

@@ -133,6 +133,13 @@ TEST(SplineResultText, TolerancesAreStrictAtTheirBoundaries) {
     EXPECT_EQ(SplineResultText(*four, Exact(std::nextafter(4.000000000001, 5.0))), "");
     EXPECT_EQ(SplineResultText(*four, "0.999999999"), "6");
     EXPECT_EQ(SplineResultText(*four, Exact(std::nextafter(0.999999999, 0.0))), "");
+
+    // Typed at the tolerance below a first x of 2: the bound 2 - 1e-9 taken
+    // unrounded would lie below the typed (rounded) value and refuse it.
+    auto two = StateWithPoints({{2, 0}, {3, 0}});
+    SetCubic(*two, 0, 0, 0, 0, 7);
+    EXPECT_EQ(SplineResultText(*two, "1.999999999"), "7");
+    EXPECT_EQ(SplineResultText(*two, Exact(std::nextafter(1.999999999, 0.0))), "");
 }
 
 // Just outside the points, within the tolerances, the nearest end cubic

@@ -8,31 +8,50 @@
 #include "core/computation_state.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_modal.h"
 #include "ui/Unit1.h"
+#include "ui/batch/batch_commands.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/script_runner.h"
+#include "ui/command_line.h"
+
+namespace {
+
+curvefit::ProgramDescription Program() {
+    return {"curvefit-batch", "SCRIPT",
+            "Build the curvefit window offscreen and drive it from SCRIPT (or from\n"
+            "standard input), one user action per line. Every box the window shows is\n"
+            "answered with OK and written to standard output as \"message: TEXT\",\n"
+            "\"error: TEXT\" or \"math-error: TEXT\". Blank lines and lines starting with\n"
+            "# are skipped. Exit status: 0, or 2 at the first line that is not a\n"
+            "command (\"line N: ...\" on standard error).\n",
+            "Commands (EDIT is Edit1 .. Edit10; TEXT is the rest of the line):\n" +
+                curvefit::BatchCommandsHelp()};
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     using namespace curvefit;
-    if (argc > 2) {
-        std::cerr << "usage: curvefit-batch [SCRIPT]\n";
-        return 2;
-    }
+    const CommandLine line = ParseCommandLine(Program(), argc, argv);
+    if (const std::optional<int> status = FinishWithoutStarting(line, std::cout, std::cerr)) return *status;
+
     // No display needed; a caller may still choose another platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallQtMessageFilter();
     QApplication qtApp(argc, argv);
     InitDecimalSeparatorFromLocale();
 
     std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1], std::ios::binary);
+    if (line.Argument) {
+        file.open(*line.Argument, std::ios::binary);
         if (!file) {
-            std::cerr << "curvefit-batch: cannot open " << argv[1] << '\n';
+            std::cerr << "curvefit-batch: cannot open " << *line.Argument << '\n';
             return 2;
         }
     }
-    std::istream& script = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+    std::istream& script = line.Argument ? static_cast<std::istream&>(file) : std::cin;
 
     const std::string program = argv[0];
     BatchModal modal(std::cout);

@@ -15,6 +15,8 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "ui/batch/batch_commands.h"
+#include "ui/batch/drop_events.h"
 #include "ui/batch/key_events.h"
 #include "ui/batch/pixel_hash.h"
 #include "ui/fit_report_dialog.h"
@@ -119,6 +121,9 @@ TEdit& ScriptRunner::EditNamed(const std::string& name) const {
 
 bool ScriptRunner::Execute(const std::string& line) {
     const auto [command, rest] = SplitWord(line);
+    // Only the listed commands run, so the list in --help, the README and
+    // the manual page cannot miss one.
+    if (!IsBatchCommandWord(command)) throw ScriptError("unknown command '" + command + "'");
 
     if (command == "method") {
         if (rest == "spline")
@@ -135,6 +140,15 @@ bool ScriptRunner::Execute(const std::string& line) {
         RequireEmpty(rest, command);
         Modal.AnswerNextDialog(std::nullopt);
         Form.Button1->click();
+    } else if (command == "drop") {
+        if (rest.empty()) throw ScriptError("'drop' needs a path");
+        Drop({QUrl::fromLocalFile(QDir::current().absoluteFilePath(ToQString(rest)))});
+    } else if (command == "drop-urls") {
+        if (rest.empty()) throw ScriptError("'drop-urls' needs at least one URL");
+        QList<QUrl> urls;
+        for (const QString& url : ToQString(rest).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            urls << QUrl(url);
+        Drop(urls);
     } else if (command == "run") {
         RequireEmpty(rest, command);
         Form.Button2->click();
@@ -258,6 +272,12 @@ bool ScriptRunner::Execute(const std::string& line) {
     Modal.ForgetAnswers();
     Settle();
     return true;
+}
+
+void ScriptRunner::Drop(const QList<QUrl>& urls) {
+    // The window loads a dropped file once the message loop is back, as the
+    // Settle after every command lets it.
+    if (!DropUrls(Form, urls)) Out << "drop refused\n";
 }
 
 void ScriptRunner::PrintPicture() {
