@@ -32,6 +32,7 @@
 #include "platform/convert.h"
 #include "spline/spline_eval.h"
 #include "ui/Unit1.h"
+#include "ui/fit_report_dialog.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/key_events.h"
 
@@ -448,6 +449,35 @@ void FitOls199(CommandBench& b) {
     b.SetDegree(kMaxDegree);
     b.Run();
 }
+
+// "Fit Report..." with its window open, after a least-squares Run at degree
+// 199 on 200 points (0) or a spline Run at 51 points (1): the report
+// computed (residuals, the condition estimate) and both grids filled and
+// fitted to their texts, then repainted.
+void BM_FitReport(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    if (bench.range(0) == 0)
+        FitOls199(b);
+    else
+        SolveSpline51(b);
+    if (!b.NoBox(bench)) return;
+    b.Form->ShowFitReport();
+    CommandBench::Settle();
+    for (auto _ : bench) {
+        b.Form->FitReportAction->trigger();
+        CommandBench::Settle();
+    }
+    if (!b.NoBox(bench)) return;
+    b.Form->ReportWindow()->hide();
+    CommandBench::Settle();
+}
+BENCHMARK(BM_FitReport)
+    ->ArgName("spline51")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->MinTime(kMinTime)
+    ->Unit(benchmark::kMillisecond);
 
 // One keystroke's change of an input box: the paste runs the change handler
 // through the guard, which sets the result box; then both boxes repaint. The counters split the

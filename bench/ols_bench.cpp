@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "bench/bench_points.h"
+#include "bench/polynomial_bench_state.h"
 #include "core/computation_state.h"
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
@@ -16,17 +16,9 @@
 namespace curvefit {
 namespace {
 
-// The benchmark's 200 points, with the degree set.
-std::unique_ptr<ComputationState> BenchState(int degree) {
-    auto state = std::make_unique<ComputationState>();
-    LoadBenchPoints(*state, LeastSquaresBenchPoints());
-    state->OlsDegree = degree;
-    return state;
-}
-
 void BM_BuildNormalSystem(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     for (auto _ : bench) {
         BuildNormalSystem(*state);
         benchmark::DoNotOptimize(state->NormalSystem[degree][degree + 1]);
@@ -37,7 +29,7 @@ BENCHMARK(BM_BuildNormalSystem)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark::kMi
 // Every entry with its own sum, for comparison with the shared sums above.
 void BM_BuildNormalSystemPerEntry(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     for (auto _ : bench) {
         for (int i = 0; i <= degree; ++i) {
             for (int j = 0; j <= degree; ++j) {
@@ -53,7 +45,7 @@ BENCHMARK(BM_BuildNormalSystemPerEntry)->Arg(199)->Iterations(1)->Unit(benchmark
 // Build, eliminate, back-substitute and tabulate.
 void BM_FitLeastSquaresAndShow(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     GridModel grid(500, 500);
     for (auto _ : bench) {
         try {
@@ -71,7 +63,7 @@ BENCHMARK(BM_FitLeastSquaresAndShow)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark
 // compute it: all degree + 1 terms with their powers.
 void BM_EvaluatePolynomial(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    auto state = BenchState(degree);
+    auto state = PolynomialBenchState(degree);
     for (int i = 0; i <= degree; ++i) state->OlsCoef[i] = 1.0 / (i + 1);
     double x = 0.75;
     for (auto _ : bench) {

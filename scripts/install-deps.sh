@@ -9,6 +9,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libeigen3-dev
   fonts-wqy-microhei
   python3
   xvfb xauth x11-apps imagemagick

@@ -1,9 +1,12 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDropEvent>
 #include <QMetaObject>
 #include <QPalette>
+
+#include "platform/qt/event_guard.h"
 
 #include "dataset/point_file.h"
 #include "ols/ols_eval.h"
@@ -14,6 +17,9 @@
 #include "spline/assembly.h"
 #include "spline/spline_eval.h"
 #include "spline/spline_run.h"
+#include "report/fit_report.h"
+#include "report/report_lines.h"
+#include "ui/fit_report_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "ui/file_drop.h"
 #include "ui/form_fonts.h"
@@ -34,6 +40,12 @@ QFont FontG() { return DesignFont("System", 15, true); }
 QFont WindowFont() { return DesignFont("MS Sans Serif", 11, false); }
 
 const QColor kTeal(0, 128, 128);
+
+// Why the report has no fit to describe.
+const std::string kNoRunYet = "no Run yet";
+const std::string kNoRunSinceLoad = "no Run since the points were loaded";
+const std::string kRunRefused = "the last Run was refused: ";
+const std::string kRunFaulted = "the last Run ended with an error: ";
 
 // The window's outer size is 402 x 487 with a sizeable frame of 4 pixels and
 // a 19-pixel caption; Qt sizes the client area and places the frame.
@@ -57,7 +69,7 @@ private:
 }  // namespace
 
 TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
-    : QWidget(parent), App(app), State(state) {
+    : QWidget(parent), App(app), State(state), NoFitReason(kNoRunYet) {
     setWindowTitle(QStringLiteral("Form1"));
     setFont(WindowFont());
     QPalette face = palette();
@@ -190,6 +202,12 @@ void TForm1::BuildOutputPage() {
     StringGrid = new TStringGrid(TabSheet2, &App);
     StringGrid->setFont(FontF());
     StringGrid->setGeometry(12, 10, 354, 397);
+
+    FitReportAction = new QAction(QStringLiteral("Fit Report..."), this);
+    FitReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(FitReportAction, &QAction::triggered, this,
+            [this] { RunGuarded(App, [this] { ShowFitReport(); }); });
+    StringGrid->AddContextAction(FitReportAction);
 }
 
 void TForm1::BuildFigurePage() {
@@ -233,6 +251,7 @@ void TForm1::ShowMessage(const std::string& text) { App.Modal().ShowMessage(text
 void TForm1::Button1Click(QObject*) {
     GridModel& grid = StringGrid->Model();
     State.Reset();
+    ReportNoFit(kNoRunSinceLoad);
     ClearGridForLoad(grid);
     if (OpenDialog1->Execute()) {
         const LineList lines = ReadPointLines(OpenDialog1->FileName());
@@ -267,33 +286,96 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button2Click(QObject*) {
+    LastFit = FitKind::None;
+    NoFitReason = kRunFaulted;
+    try {
+        RunCommand();
+    } catch (const std::exception& error) {
+        // A fault after the spline was solved (the degree text) leaves the
+        // spline to report.
+        if (LastFit == FitKind::None) NoFitReason = kRunFaulted + error.what();
+        RefreshFitReport();
+        throw;
+    }
+    RefreshFitReport();
+}
+
+void TForm1::RunCommand() {
     GridModel& grid = StringGrid->Model();
     ClearGridForRun(grid);
     if (rbt1->Checked()) {
         if (const std::optional<std::string> refusal = SplineRunRefusal(State)) {
+            ReportNoFit(kRunRefused + *refusal);
             ShowMessage(*refusal);
             return;
         }
         SolveSplineAndShow(State, grid);
+        ReportFit(FitKind::Spline);
     }
+    const auto refuse = [this](const std::string& message) {
+        if (LastFit == FitKind::None) ReportNoFit(kRunRefused + message);
+        ShowMessage(message);
+    };
     const std::string text = Edit5->Text();
     if (text.empty()) {
-        ShowMessage(kDegreeMissingMessage);
+        refuse(kDegreeMissingMessage);
         return;
     }
     const std::int32_t degree = StrToInt(text);
     if (degree < 0 || degree > kMaxDegree) {
-        ShowMessage(kDegreeRangeMessage);
+        refuse(kDegreeRangeMessage);
         return;
     }
     State.OlsDegree = degree;
     if (rbt2->Checked()) {
         if (const std::optional<std::string> refusal = FitRefusal(State, degree)) {
-            ShowMessage(*refusal);
+            refuse(*refusal);
             return;
         }
         FitLeastSquaresAndShow(State, grid);
+        ReportFit(FitKind::LeastSquares);
     }
+}
+
+void TForm1::ReportFit(FitKind kind) {
+    LastFit = kind;
+    NoFitReason.clear();
+}
+
+void TForm1::ReportNoFit(const std::string& reason) {
+    LastFit = FitKind::None;
+    NoFitReason = reason;
+    RefreshFitReport();
+}
+
+std::vector<std::string> TForm1::FitReportLines() const {
+    switch (LastFit) {
+        case FitKind::Spline: return ReportLines(ReportSpline(State));
+        case FitKind::LeastSquares: return ReportLines(ReportLeastSquares(State));
+        case FitKind::None: break;
+    }
+    return NoFitReportLines(NoFitReason);
+}
+
+ReportTable TForm1::FitReportTable() const {
+    switch (LastFit) {
+        case FitKind::Spline: return ReportTableOf(ReportSpline(State));
+        case FitKind::LeastSquares: return ReportTableOf(ReportLeastSquares(State));
+        case FitKind::None: break;
+    }
+    return NoFitReportTable(NoFitReason);
+}
+
+void TForm1::RefreshFitReport() {
+    if (ReportDialog && ReportDialog->isVisible()) ReportDialog->ShowReport(FitReportTable());
+}
+
+void TForm1::ShowFitReport() {
+    if (!ReportDialog) ReportDialog = new FitReportDialog(App, this);
+    ReportDialog->ShowReport(FitReportTable());
+    ReportDialog->show();
+    ReportDialog->raise();
+    ReportDialog->activateWindow();
 }
 
 void TForm1::Edit7Change(QObject*) { Edit10->SetText(PolynomialResultText(State, Edit7->Text())); }

@@ -12,8 +12,16 @@
 #include "platform/qt/page_control.h"
 #include "platform/qt/static_controls.h"
 #include "platform/qt/string_grid.h"
+#include "report/report_table.h"
+
+class QAction;
 
 namespace curvefit {
+
+class FitReportDialog;
+
+// The kind of fit the last Run made.
+enum class FitKind { None, Spline, LeastSquares };
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -85,6 +93,16 @@ public:
     // Key filter of Edit6.
     void Edit6KeyPress(QObject* Sender, int& Key);
 
+    // The fit report of the last Run: its fit, or why there is none. It
+    // only reads the state and shows no box.
+    std::vector<std::string> FitReportLines() const;
+    ReportTable FitReportTable() const;
+    // "Fit Report..." (the Output Table's menu, Ctrl+R on the table): opens
+    // the report window, or brings it up to date and to the front.
+    void ShowFitReport();
+    // The report window, once opened.
+    FitReportDialog* ReportWindow() const { return ReportDialog; }
+    QAction* FitReportAction = nullptr;
     // Loads a file handed in from outside (the command line, a dropped file)
     // exactly as if "..." had been pressed and the file chosen in the dialog.
     // path: absolute, or relative to the current folder. It runs once the
@@ -105,10 +123,19 @@ private:
     void WireEvents();
     void SetTabOrder();
     void ShowMessage(const std::string& text);
+    void RunCommand();
+    // What the report describes from now on.
+    void ReportFit(FitKind kind);
+    void ReportNoFit(const std::string& reason);
+    // Shows the new report in the window when it is open.
+    void RefreshFitReport();
     void OpenFileNow(const std::string& path);
 
     Application& App;
     ComputationState& State;
+    FitKind LastFit = FitKind::None;
+    std::string NoFitReason;
+    FitReportDialog* ReportDialog = nullptr;
 };
 
 }  // namespace curvefit

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_message_filter.h"
 
+#include <QGuiApplication>
+
 namespace curvefit {
 
 namespace {
@@ -8,6 +10,7 @@ QtMessageHandler NextHandler = nullptr;
 
 void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (IsRuntimeDirNotice(type, message)) return;
+    if (IsOffscreenWindowNotice(type, message, QGuiApplication::platformName())) return;
     if (NextHandler) NextHandler(type, context, message);
 }
 
@@ -16,6 +19,12 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 bool IsRuntimeDirNotice(QtMsgType type, const QString& message) {
     return type == QtWarningMsg &&
            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "));
+}
+
+bool IsOffscreenWindowNotice(QtMsgType type, const QString& message, const QString& platform) {
+    return type == QtWarningMsg && platform == QLatin1String("offscreen") &&
+           message.startsWith(QLatin1String("This plugin does not support ")) &&
+           message.endsWith(QLatin1String("()"));
 }
 
 QtMessageHandler InstallQtMessageFilter() {

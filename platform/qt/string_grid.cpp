@@ -283,24 +283,30 @@ bool TStringGrid::IsHeaderCell(int col, int row) const {
     return col < Table->FixedCols() || row < Table->FixedRows();
 }
 
-int TStringGrid::NeededWidth(int col, int row) const {
-    const int text = QFontMetrics(font()).horizontalAdvance(ToQString(Grid.Cell(col, row)));
-    if (IsHeaderCell(col, row)) return text + 2 * HeaderTextMargin();
+TStringGrid::TextMeasure TStringGrid::Measure() const {
     // A body cell also gives one pixel to the grid line on its right.
-    return text + 2 * CellTextMargin() + (showGrid() ? 1 : 0);
+    return {QFontMetrics(font()), 2 * HeaderTextMargin(),
+            2 * CellTextMargin() + (showGrid() ? 1 : 0)};
+}
+
+int TStringGrid::NeededWidth(const TextMeasure& measure, int col, int row) const {
+    const std::string& text = Grid.Cell(col, row);
+    const int width = text.empty() ? 0 : measure.Metrics.horizontalAdvance(ToQString(text));
+    return width + (IsHeaderCell(col, row) ? measure.HeaderExtra : measure.CellExtra);
 }
 
 void TStringGrid::FitColumn(int col) {
     if (col < 0 || col >= Grid.ColCount()) return;
+    const TextMeasure measure = Measure();
     int widest = 1;
-    for (int r = 0; r < Grid.RowCount(); ++r) widest = std::max(widest, NeededWidth(col, r));
+    for (int r = 0; r < Grid.RowCount(); ++r) widest = std::max(widest, NeededWidth(measure, col, r));
     SetColumnWidth(col, widest);
 }
 
 std::string TStringGrid::ToolTipText(int col, int row) const {
     if (col < 0 || col >= Grid.ColCount() || row < 0 || row >= Grid.RowCount()) return {};
     const std::string& text = Grid.Cell(col, row);
-    if (text.empty() || NeededWidth(col, row) <= ColumnWidth(col)) return {};
+    if (text.empty() || NeededWidth(Measure(), col, row) <= ColumnWidth(col)) return {};
     return text;
 }
 

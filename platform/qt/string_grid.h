@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QTableView>
 
 #include <functional>
@@ -120,8 +121,15 @@ private:
     void PlaceCorner();
     int HeaderTextMargin() const;
     int CellTextMargin() const;
+    // What a cell's text needs beside its own width.
+    struct TextMeasure {
+        QFontMetrics Metrics;
+        int HeaderExtra;  // header margins
+        int CellExtra;    // cell margins and the grid line
+    };
+    TextMeasure Measure() const;
     // The width a cell needs to show its whole text.
-    int NeededWidth(int col, int row) const;
+    int NeededWidth(const TextMeasure& measure, int col, int row) const;
     bool IsHeaderCell(int col, int row) const;
 
     GridModel Grid;

@@ -48,6 +48,17 @@ TEST_F(QtMessageFilterTest, TheSameTextAsAnotherKindOfMessageGoesOn) {
     EXPECT_EQ(Received.size(), 1);
 }
 
+TEST(OffscreenWindowNoticeTest, OnlyTheOffscreenPlatformsMissingWindowManagerIsDropped) {
+    const QString offscreen = QStringLiteral("offscreen");
+    EXPECT_TRUE(IsOffscreenWindowNotice(QtWarningMsg, "This plugin does not support raise()", offscreen));
+    EXPECT_TRUE(IsOffscreenWindowNotice(QtWarningMsg, "This plugin does not support propagateSizeHints()",
+                                        offscreen));
+    EXPECT_FALSE(IsOffscreenWindowNotice(QtWarningMsg, "This plugin does not support raise()",
+                                         QStringLiteral("xcb")));
+    EXPECT_FALSE(IsOffscreenWindowNotice(QtCriticalMsg, "This plugin does not support raise()", offscreen));
+    EXPECT_FALSE(IsOffscreenWindowNotice(QtWarningMsg, "This plugin does not support OpenGL", offscreen));
+}
+
 TEST_F(QtMessageFilterTest, InstallingTwiceKeepsTheChain) {
     InstallQtMessageFilter();
     qWarning("a real fault");

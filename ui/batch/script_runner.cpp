@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include "ui/batch/drop_events.h"
 #include "ui/batch/key_events.h"
 #include "ui/batch/pixel_hash.h"
+#include "ui/fit_report_dialog.h"
 
 namespace curvefit {
 
@@ -193,6 +195,8 @@ bool ScriptRunner::Execute(const std::string& line) {
             PrintPicture();
         } else if (rest == "clipboard") {
             PrintClipboard();
+        } else if (rest == "report") {
+            for (const std::string& text : Form.FitReportLines()) Out << text << '\n';
         } else {
             Out << rest << ": " << EditNamed(rest).Text() << '\n';
         }
@@ -214,6 +218,20 @@ bool ScriptRunner::Execute(const std::string& line) {
         if (rest.empty()) throw ScriptError("'save-table' needs a path");
         Modal.AnswerNextDialog(FromQString(QDir::current().absoluteFilePath(ToQString(rest))));
         Form.StringGrid->SaveTableCommand();
+    } else if (command == "fit-report") {
+        RequireEmpty(rest, command);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier, QStringLiteral("\x12"));
+        QCoreApplication::sendEvent(Form.StringGrid, &press);
+    } else if (command == "copy-report") {
+        FitReportDialog* window = Form.ReportWindow();
+        if (!window || !window->isVisible())
+            throw ScriptError("the report window is not open (fit-report opens it)");
+        TStringGrid* grid = rest == "summary" ? window->Summary
+                            : rest == "table" ? window->Table
+                                              : nullptr;
+        if (!grid) throw ScriptError("copy-report is 'summary' or 'table', not '" + rest + "'");
+        SendCharacter(*grid, 1);  // Ctrl+A
+        SendCharacter(*grid, 3);  // Ctrl+C
     } else if (command == "copy-picture") {
         RequireEmpty(rest, command);
         Form.Image1->CopyPicture();

@@ -1,0 +1,96 @@
+// The fit report at capacity: the least-squares report of 200 points at
+// degree 199, the spline report of 51 points, each with both renderings (the
+// text lines and the dialog's table), and the condition estimate alone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "bench/polynomial_bench_state.h"
+#include "core/computation_state.h"
+#include "ols/ols_fit.h"
+#include "platform/exception.h"
+#include "platform/grid_model.h"
+#include "report/fit_report.h"
+#include "report/normal_condition.h"
+#include "report/report_lines.h"
+#include "report/report_table.h"
+#include "spline/assembly.h"
+#include "spline/spline_run.h"
+
+namespace curvefit {
+namespace {
+
+// The least-squares benchmarks' points, fitted at the degree.
+std::unique_ptr<ComputationState> FittedPolynomial(int degree) {
+    auto state = PolynomialBenchState(degree);
+    GridModel grid(500, 500);
+    FitLeastSquaresAndShow(*state, grid);
+    return state;
+}
+
+std::unique_ptr<ComputationState> FittedSpline() {
+    auto state = std::make_unique<ComputationState>();
+    state->Reset();
+    for (int k = 0; k < kMaxSplinePoints; ++k) {
+        state->PointTable[k][0] = 0.2 * k;
+        state->PointTable[k][1] = std::sin(0.5 * k);
+    }
+    state->PointCount = kMaxSplinePoints;
+    AssembleSplineSystem(*state);
+    GridModel grid(500, 500);
+    SolveSplineAndShow(*state, grid);
+    return state;
+}
+
+void BM_LeastSquaresReport(benchmark::State& bench) {
+    const int degree = static_cast<int>(bench.range(0));
+    std::unique_ptr<ComputationState> state;
+    try {
+        state = FittedPolynomial(degree);
+    } catch (const Exception& error) {
+        bench.SkipWithError(error.what());
+        return;
+    }
+    for (auto _ : bench) {
+        const FitReport report = ReportLeastSquares(*state);
+        benchmark::DoNotOptimize(ReportLines(report));
+        benchmark::DoNotOptimize(ReportTableOf(report));
+    }
+}
+BENCHMARK(BM_LeastSquaresReport)->Arg(10)->Arg(199)->Unit(benchmark::kMillisecond);
+
+void BM_SplineReport(benchmark::State& bench) {
+    const auto state = FittedSpline();
+    for (auto _ : bench) {
+        const FitReport report = ReportSpline(*state);
+        benchmark::DoNotOptimize(ReportLines(report));
+        benchmark::DoNotOptimize(ReportTableOf(report));
+    }
+}
+BENCHMARK(BM_SplineReport)->Unit(benchmark::kMillisecond);
+
+// The condition estimate of the normal matrix as the report takes it (the
+// factorisation stops at its first pivot <= 0: at high degrees early).
+void BM_NormalMatrixCondition(benchmark::State& bench) {
+    auto state = FittedPolynomial(0);
+    state->OlsDegree = static_cast<int>(bench.range(0));
+    for (auto _ : bench) benchmark::DoNotOptimize(NormalMatrixCondition(*state));
+}
+BENCHMARK(BM_NormalMatrixCondition)->Arg(10)->Arg(30)->Arg(199)->Unit(benchmark::kMillisecond);
+
+// The worst case of the estimate: a positive definite 200 x 200 matrix that
+// factorises to the end.
+void BM_SymmetricConditionEstimateFull(benchmark::State& bench) {
+    const int size = static_cast<int>(bench.range(0));
+    std::vector<long double> entries(static_cast<std::size_t>(size) * size);
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) entries[i * size + j] = i == j ? size : 1.0L / (1 + i + j);
+    }
+    for (auto _ : bench) benchmark::DoNotOptimize(SymmetricConditionEstimate(entries, size));
+}
+BENCHMARK(BM_SymmetricConditionEstimateFull)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace curvefit

@@ -1,0 +1,150 @@
+#include "report/fit_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/checked_math.h"
+#include "report/normal_condition.h"
+#include "report/quiet_eval.h"
+
+namespace curvefit {
+
+namespace {
+
+// Every figure is computed in extended precision from the stored (double)
+// figures it depends on and stored as a double, silently: an overflow is an
+// infinity, an invalid operation a NaN.
+double Stored(Extended value) { return static_cast<double>(value); }
+
+// Keeps the largest magnitude offered and where it came first; a NaN beats
+// any number (it flags a fit that cannot be measured) and the first NaN stays.
+class LargestMagnitude {
+public:
+    void Offer(double value, double x) {
+        const double magnitude = std::fabs(value);
+        if (!Best || Beats(magnitude, Best->Value)) Best = LocatedMaximum{magnitude, x};
+    }
+    const std::optional<LocatedMaximum>& Result() const { return Best; }
+
+private:
+    static bool Beats(double candidate, double best) {
+        if (std::isnan(best)) return false;
+        return std::isnan(candidate) || candidate > best;
+    }
+    std::optional<LocatedMaximum> Best;
+};
+
+bool WithinScale(const std::optional<LocatedMaximum>& largest, double scale) {
+    // Compared so that a NaN anywhere fails.
+    return !largest || largest->Value <= kConsistencyTolerance * scale;
+}
+
+LeastSquaresReport LeastSquaresFigures(const ComputationState& state) {
+    LeastSquaresReport report;
+    report.Degree = state.OlsDegree;
+    report.PointCount = state.PointCount;
+    const int n = std::clamp(state.PointCount, 0, kMaxPoints);
+    const int m = std::clamp(state.OlsDegree, 0, kMaxDegree);
+
+    LargestMagnitude largest;
+    Extended squares = 0;
+    Extended ySum = 0;
+    for (int k = 0; k < n; ++k) {
+        const double x = state.PointTable[k][0];
+        const double y = state.PointTable[k][1];
+        const double fitted = QuietPolynomial(state, x);
+        const double residual = Stored(y - static_cast<Extended>(fitted));
+        report.Points.push_back({x, y, fitted, residual});
+        squares += static_cast<Extended>(residual) * residual;
+        ySum += y;
+        largest.Offer(residual, x);
+    }
+    report.ResidualSumOfSquares = Stored(squares);
+    report.LargestResidual = largest.Result();
+    if (n > 0) report.RootMeanSquare = Stored(std::sqrt(report.ResidualSumOfSquares / static_cast<Extended>(n)));
+
+    if (n > 0) {
+        const Extended mean = ySum / n;
+        Extended deviations = 0;
+        for (int k = 0; k < n; ++k) {
+            const Extended d = state.PointTable[k][1] - mean;
+            deviations += d * d;
+        }
+        const double total = Stored(deviations);
+        const double rss = report.ResidualSumOfSquares;
+        if (std::isfinite(total) && total > 0 && std::isfinite(rss)) {
+            report.RSquared = Stored(1.0L - static_cast<Extended>(rss) / total);
+        }
+    }
+    const int freedom = n - m - 1;
+    if (report.RSquared && freedom > 0) {
+        const Extended unexplained = 1.0L - static_cast<Extended>(*report.RSquared);
+        report.AdjustedRSquared = Stored(1.0L - unexplained * (n - 1) / freedom);
+    }
+
+    report.Condition = NormalMatrixCondition(state);
+    report.ReliableDigits = ReliableDigits(report.Condition);
+    return report;
+}
+
+// Y = max |y|, and the slope and curvature that Y makes over the shortest
+// interval h: the largest the data's own values and spacing speak for.
+SplineScales ScalesOf(const ComputationState& state, int n) {
+    const auto& P = state.PointTable;
+    double valueScale = 0;
+    for (int k = 0; k < n; ++k) valueScale = std::max(valueScale, std::fabs(P[k][1]));
+    Extended shortest = HUGE_VALL;
+    for (int k = 0; k + 1 < n; ++k) shortest = std::min(shortest, static_cast<Extended>(P[k + 1][0]) - P[k][0]);
+    return {valueScale, Stored(valueScale / shortest), Stored(valueScale / (shortest * shortest))};
+}
+
+SplineReport SplineFigures(const ComputationState& state) {
+    SplineReport report;
+    report.PointCount = state.PointCount;
+    const int n = state.PointCount;
+    if (n < 2 || n > kMaxSplinePoints) return report;
+    const auto& P = state.PointTable;
+
+    LargestMagnitude valueJumps, slopeJumps, curvatureJumps, pointErrors;
+    for (int i = 1; i <= n - 2; ++i) {
+        const double x = P[i][0];
+        const auto jump = [&](double right, double left) { return Stored(static_cast<Extended>(right) - left); };
+        const KnotJumps knot{
+            x,
+            jump(QuietCubic(state, i, x), QuietCubic(state, i - 1, x)),
+            jump(QuietCubicSlope(state, i, x), QuietCubicSlope(state, i - 1, x)),
+            jump(QuietCubicCurvature(state, i, x), QuietCubicCurvature(state, i - 1, x)),
+        };
+        report.Knots.push_back(knot);
+        valueJumps.Offer(knot.Value, x);
+        slopeJumps.Offer(knot.Slope, x);
+        curvatureJumps.Offer(knot.Curvature, x);
+    }
+    for (int k = 0; k < n; ++k) {
+        const double x = P[k][0];
+        const double y = P[k][1];
+        // Every point lies in the scan's range, so a value always comes back.
+        const double fitted = QuietSpline(state, x).value_or(NAN);
+        const double error = Stored(std::fabs(static_cast<Extended>(fitted) - y));
+        report.Points.push_back({x, y, fitted, error});
+        pointErrors.Offer(error, x);
+    }
+    report.LargestValueJump = valueJumps.Result();
+    report.LargestSlopeJump = slopeJumps.Result();
+    report.LargestCurvatureJump = curvatureJumps.Result();
+    report.LargestPointError = pointErrors.Result();
+    report.Scales = ScalesOf(state, n);
+    report.Consistent = WithinScale(report.LargestValueJump, report.Scales.Value) &&
+                        WithinScale(report.LargestSlopeJump, report.Scales.Slope) &&
+                        WithinScale(report.LargestCurvatureJump, report.Scales.Curvature) &&
+                        WithinScale(report.LargestPointError, report.Scales.Value);
+    return report;
+}
+
+}  // namespace
+
+FitReport ReportLeastSquares(const ComputationState& state) { return LeastSquaresFigures(state); }
+
+FitReport ReportSpline(const ComputationState& state) { return SplineFigures(state); }
+
+}  // namespace curvefit

@@ -1,0 +1,91 @@
+// The figures of the fit report: how far the last Run's fit passes from the
+// points and how far its digits can be trusted. One computation here; the
+// text lines and the dialog's table are renderings of it. The report only
+// reads the state and evaluates silently (report/quiet_eval.h).
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "core/computation_state.h"
+
+namespace curvefit {
+
+// A largest magnitude and the x where it first occurs; absent when there is
+// nothing to measure.
+struct LocatedMaximum {
+    double Value = 0;
+    double X = 0;
+};
+
+struct PointResidual {
+    double X = 0;
+    double Y = 0;
+    double Fitted = 0;    // P(x)
+    double Residual = 0;  // y - P(x)
+};
+
+struct LeastSquaresReport {
+    int Degree = 0;
+    int PointCount = 0;
+    std::vector<PointResidual> Points;
+    double ResidualSumOfSquares = 0;
+    std::optional<double> RootMeanSquare;  // none without points
+    std::optional<LocatedMaximum> LargestResidual;
+    std::optional<double> RSquared;          // none where TSS is 0 or not finite
+    std::optional<double> AdjustedRSquared;  // none where n - m - 1 <= 0 or no R^2
+    double Condition = 0;                    // estimate in kConditionNorm; infinity when singular
+    int ReliableDigits = 0;
+};
+
+// The jumps S_i - S_{i-1} of value, slope and curvature at inner knot x_i.
+struct KnotJumps {
+    double X = 0;
+    double Value = 0;
+    double Slope = 0;
+    double Curvature = 0;
+};
+
+struct SplinePointError {
+    double X = 0;
+    double Y = 0;
+    double Fitted = 0;  // S(x) as EvaluateSpline gives it
+    double Error = 0;   // |S(x) - y|
+};
+
+// The scales the jumps and errors are judged against.
+struct SplineScales {
+    double Value = 0;      // Y = max |y_i|
+    double Slope = 0;      // Y / h, h the shortest interval
+    double Curvature = 0;  // Y / h^2
+};
+
+struct SplineReport {
+    int PointCount = 0;
+    std::vector<KnotJumps> Knots;  // inner knots x_1 .. x_{n-2}
+    std::vector<SplinePointError> Points;
+    std::optional<LocatedMaximum> LargestValueJump;  // none without inner knots
+    std::optional<LocatedMaximum> LargestSlopeJump;
+    std::optional<LocatedMaximum> LargestCurvatureJump;
+    std::optional<LocatedMaximum> LargestPointError;
+    SplineScales Scales;
+    bool Consistent = false;
+};
+
+using FitReport = std::variant<LeastSquaresReport, SplineReport>;
+
+// What counts as consistent: every jump and point error at most this
+// fraction of its scale.
+constexpr double kConsistencyTolerance = 1e-9;
+
+// The least-squares polynomial of OlsDegree through the PointCount points,
+// as a least-squares Run left the state (a LeastSquaresReport).
+FitReport ReportLeastSquares(const ComputationState& state);
+
+// The spline through the PointCount points, as a spline Run left the state
+// (a SplineReport; only the count for fewer than 2 or more than
+// kMaxSplinePoints points, where no spline is ever solved).
+FitReport ReportSpline(const ComputationState& state);
+
+}  // namespace curvefit

@@ -1,0 +1,64 @@
+#include "report/report_lines.h"
+
+#include <optional>
+
+#include "platform/convert.h"
+#include "report/normal_condition.h"
+
+namespace curvefit {
+
+namespace {
+
+const std::string kNotAvailable = "n/a";
+
+std::string ValueOrNotAvailable(const std::optional<double>& value) {
+    return value ? FloatToStr(*value) : kNotAvailable;
+}
+
+std::string LocatedOrNotAvailable(const std::optional<LocatedMaximum>& largest) {
+    return largest ? FloatToStr(largest->Value) + " at x " + FloatToStr(largest->X) : kNotAvailable;
+}
+
+std::string TabRow(const std::string& tag, std::initializer_list<double> values) {
+    std::string row = tag;
+    for (double v : values) row += "\t" + FloatToStr(v);
+    return row;
+}
+
+std::vector<std::string> LinesOf(const LeastSquaresReport& r) {
+    std::vector<std::string> lines = {
+        "report ols degree " + IntToStr(r.Degree) + " points " + IntToStr(r.PointCount),
+        "rss " + FloatToStr(r.ResidualSumOfSquares),
+        "rms " + ValueOrNotAvailable(r.RootMeanSquare),
+        "max-residual " + LocatedOrNotAvailable(r.LargestResidual),
+        "r2 " + ValueOrNotAvailable(r.RSquared),
+        "adjusted-r2 " + ValueOrNotAvailable(r.AdjustedRSquared),
+        "condition " + FloatToStr(r.Condition) + " " + kConditionNorm,
+        "reliable-digits " + IntToStr(r.ReliableDigits),
+    };
+    for (const PointResidual& p : r.Points) lines.push_back(TabRow("point", {p.X, p.Y, p.Fitted, p.Residual}));
+    return lines;
+}
+
+std::vector<std::string> LinesOf(const SplineReport& r) {
+    std::vector<std::string> lines = {
+        "report spline points " + IntToStr(r.PointCount),
+        "max-jump-value " + LocatedOrNotAvailable(r.LargestValueJump),
+        "max-jump-slope " + LocatedOrNotAvailable(r.LargestSlopeJump),
+        "max-jump-curvature " + LocatedOrNotAvailable(r.LargestCurvatureJump),
+        "max-point-error " + LocatedOrNotAvailable(r.LargestPointError),
+        std::string("consistent ") + (r.Consistent ? "yes" : "no"),
+    };
+    for (const KnotJumps& k : r.Knots) lines.push_back(TabRow("knot", {k.X, k.Value, k.Slope, k.Curvature}));
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ReportLines(const FitReport& report) {
+    return std::visit([](const auto& r) { return LinesOf(r); }, report);
+}
+
+std::vector<std::string> NoFitReportLines(const std::string& reason) { return {"report none: " + reason}; }
+
+}  // namespace curvefit

@@ -1,0 +1,116 @@
+// The fit report follows the last Run, opens from the Output Table and copies
+// like it, and never touches the state or shows a box of its own.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <cstring>
+
+#include "form_fixture.h"
+#include "ui/fit_report_dialog.h"
+
+namespace curvefit {
+namespace {
+
+using test::FormTest;
+using Lines = std::vector<std::string>;
+
+void Key(QWidget& target, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&target, &press);
+}
+
+class FitReportWindowTest : public FormTest {
+protected:
+    std::string FirstLine() const { return Form->FitReportLines().front(); }
+};
+
+TEST_F(FitReportWindowTest, TheReportDescribesTheLastRunOrSaysWhyThereIsNone) {
+    EXPECT_EQ(FirstLine(), "report none: no Run yet");
+    Load(WriteFile("three.txt", "1,2\n3,4\n4,1\n"));
+    EXPECT_EQ(FirstLine(), "report none: no Run since the points were loaded");
+    Run();
+    EXPECT_EQ(FirstLine(), "report spline points 3");
+    // The spline was solved before the degree text failed.
+    Paste(*Form->Edit5, "x");
+    Run();
+    EXPECT_EQ(FirstLine(), "report spline points 3");
+
+    Paste(*Form->Edit5, "1");
+    UseOls();
+    Run();
+    EXPECT_EQ(FirstLine(), "report ols degree 1 points 3");
+    Paste(*Form->Edit5, "");
+    Run();
+    EXPECT_EQ(FirstLine(), "report none: the last Run was refused: 請輸入次方項！！");
+    Paste(*Form->Edit5, "x");
+    Run();
+    EXPECT_EQ(FirstLine(), "report none: the last Run ended with an error: 'x' is not a valid integer value");
+
+    // Loaded for least squares, the spline system was never assembled: 0 / 0.
+    Load(WriteFile("pair.txt", "1,2\n2,3\n"));
+    UseSpline();
+    Run();
+    EXPECT_EQ(FirstLine(), "report none: the last Run ended with an error: Invalid floating point operation");
+}
+
+TEST_F(FitReportWindowTest, TheReportReadsTheStateWithoutABoxOrAChange) {
+    UseOls();
+    Load(WriteFile("zero.txt", "0,1\n1,2\n2,2.5\n"));
+    Run();  // x = 0: two power reports
+    ASSERT_EQ(Modal.Shown.size(), 2u);
+    const auto before = std::make_unique<ComputationState>(*State);
+    const Lines lines = Form->FitReportLines();
+    Form->ShowFitReport();
+    EXPECT_EQ(Modal.Shown.size(), 2u);
+    EXPECT_EQ(std::memcmp(before.get(), State.get(), sizeof(ComputationState)), 0);
+    EXPECT_EQ(lines.front(), "report ols degree 1 points 3");
+    // P(x) as the Result box shows it.
+    Paste(*Form->Edit7, "2");
+    EXPECT_EQ(lines.back().rfind("point\t2\t2.5\t" + Form->Edit10->Text() + "\t-0.0833", 0), 0u)
+        << lines.back();
+}
+
+TEST_F(FitReportWindowTest, CtrlROnTheTableOpensAWindowThatFollowsEveryRun) {
+    UseOls();
+    Load(WriteFile("line.txt", "1,-1\n2,-4\n3,-7\n4,-9\n"));
+    Run();
+    Key(*Form->StringGrid, Qt::Key_R, Qt::ControlModifier);
+    FitReportDialog* window = Form->ReportWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->Summary->Model().Cell(1, 1), "least-squares polynomial of degree 1");
+    EXPECT_EQ(window->Table->Model().RowCount(), 5);
+    EXPECT_EQ(window->Table->Model().Cell(1, 0), "x");
+    EXPECT_EQ(window->Table->Model().Cell(0, 4), "4");
+
+    Paste(*Form->Edit5, "2");
+    Run();
+    EXPECT_EQ(window->Summary->Model().Cell(1, 1), "least-squares polynomial of degree 2");
+
+    Load(WriteFile("other.txt", "5,1\n6,2\n"));
+    EXPECT_EQ(window->Statement->text().toStdString(),
+              "no fit to report: no Run since the points were loaded");
+    EXPECT_TRUE(window->Table->isHidden());
+}
+
+TEST_F(FitReportWindowTest, TheReportGridsCopyAsTabSeparatedText) {
+    UseOls();
+    Load(WriteFile("line.txt", "1,-1\n2,-4\n3,-7\n"));
+    Run();
+    Form->FitReportAction->trigger();  // the Output Table's menu entry
+    FitReportDialog* window = Form->ReportWindow();
+    ASSERT_NE(window, nullptr);
+    Key(*window->Table, Qt::Key_A, Qt::ControlModifier);
+    Key(*window->Table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "point\tx\ty\tP(x)\ty - P(x)\n"
+              "1\t1\t-1\t-1\t0\n"
+              "2\t2\t-4\t-4\t0\n"
+              "3\t3\t-7\t-7\t0\n");
+}
+
+}  // namespace
+}  // namespace curvefit

@@ -1,0 +1,91 @@
+#include "ui/fit_report_dialog.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "platform/convert.h"
+#include "platform/qt/qt_text.h"
+
+namespace curvefit {
+
+namespace {
+
+constexpr int kRowHeight = 20;
+
+// Every column as wide as its widest text.
+void FitColumns(TStringGrid& grid) {
+    grid.Flush();
+    for (int c = 0; c < grid.Model().ColCount(); ++c) grid.FitColumn(c);
+}
+
+}  // namespace
+
+void FillSummaryGrid(GridModel& grid, const ReportTable& report) {
+    // At least two rows and columns, so that the header row and column stay.
+    grid.SetColCount(2);
+    grid.SetRowCount(static_cast<int>(report.Summary.size()) + 1);
+    grid.SetDefaultRowHeight(kRowHeight);
+    grid.SetCell(0, 0, std::string());
+    grid.SetCell(1, 0, std::string("value"));
+    for (std::size_t i = 0; i < report.Summary.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid.SetCell(0, row, report.Summary[i].first);
+        grid.SetCell(1, row, report.Summary[i].second);
+    }
+}
+
+void FillTableGrid(GridModel& grid, const ReportTable& report) {
+    grid.SetColCount(static_cast<int>(report.Headers.size()) + 1);
+    grid.SetRowCount(static_cast<int>(report.Rows.size()) + 1);
+    grid.SetDefaultRowHeight(kRowHeight);
+    grid.SetCell(0, 0, std::string("point"));
+    for (std::size_t c = 0; c < report.Headers.size(); ++c)
+        grid.SetCell(static_cast<int>(c) + 1, 0, report.Headers[c]);
+    for (std::size_t r = 0; r < report.Rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        grid.SetCell(0, row, IntToStr(row));
+        for (std::size_t c = 0; c < report.Rows[r].size(); ++c)
+            grid.SetCell(static_cast<int>(c) + 1, row, report.Rows[r][c]);
+    }
+}
+
+FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Fit Report"));
+    setModal(false);
+    // The desktop's own font: this window is not part of the designed form.
+    setFont(QApplication::font());
+    resize(600, 640);
+
+    Statement = new QLabel(this);
+    Statement->setTextFormat(Qt::PlainText);
+    Statement->setWordWrap(true);
+    Statement->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Summary = new TStringGrid(this, &app);
+    Table = new TStringGrid(this, &app);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Statement);
+    layout->addWidget(Summary);
+    layout->addWidget(Table, 1);
+}
+
+void FitReportDialog::ShowReport(const ReportTable& report) {
+    Statement->setText(ToQString(report.Statement));
+    const bool fit = !report.Summary.empty();
+    Summary->setVisible(fit);
+    Table->setVisible(fit);
+    if (!fit) return;
+    FillSummaryGrid(Summary->Model(), report);
+    FillTableGrid(Table->Model(), report);
+    FitColumns(*Summary);
+    FitColumns(*Table);
+    // The summary shows all its rows (with room for a scroll bar, should the
+    // window be narrowed); the table takes the rest and scrolls.
+    Summary->setFixedHeight(Summary->Model().RowCount() * kRowHeight + 2 * Summary->frameWidth() +
+                            Summary->horizontalScrollBar()->sizeHint().height());
+}
+
+}  // namespace curvefit

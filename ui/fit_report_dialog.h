@@ -1,0 +1,38 @@
+// The "Fit Report" window: a modeless dialog beside the main window that
+// describes the last Run's fit. A plain statement on top, the summary and the
+// per-point table below it, each in a string grid, so that they select, copy
+// (tab-separated) and save (CSV) the way the Output Table does.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/application.h"
+#include "platform/qt/string_grid.h"
+#include "report/report_table.h"
+
+class QLabel;
+
+namespace curvefit {
+
+class FitReportDialog : public QDialog {
+    Q_OBJECT
+public:
+    FitReportDialog(Application& app, QWidget* parent);
+
+    // Replaces what the dialog shows.
+    void ShowReport(const ReportTable& report);
+
+    QLabel* Statement = nullptr;
+    TStringGrid* Summary = nullptr;
+    TStringGrid* Table = nullptr;
+};
+
+// The summary as a grid: a header row ("", "value"), then one row per
+// figure, its label in the fixed column.
+void FillSummaryGrid(GridModel& grid, const ReportTable& report);
+
+// The table as a grid: the column headers in the fixed row, the point
+// number (from 1) in the fixed column.
+void FillTableGrid(GridModel& grid, const ReportTable& report);
+
+}  // namespace curvefit
