@@ -252,6 +252,7 @@ void TForm1::Button1Click(QObject*) {
     GridModel& grid = StringGrid->Model();
     State.Reset();
     ReportNoFit(kNoRunSinceLoad);
+    RefreshFitReport();
     ClearGridForLoad(grid);
     if (OpenDialog1->Execute()) {
         const LineList lines = ReadPointLines(OpenDialog1->FileName());
@@ -345,7 +346,6 @@ void TForm1::ReportFit(FitKind kind) {
 void TForm1::ReportNoFit(const std::string& reason) {
     LastFit = FitKind::None;
     NoFitReason = reason;
-    RefreshFitReport();
 }
 
 std::vector<std::string> TForm1::FitReportLines() const {

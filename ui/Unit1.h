@@ -124,7 +124,7 @@ private:
     void SetTabOrder();
     void ShowMessage(const std::string& text);
     void RunCommand();
-    // What the report describes from now on.
+    // What the report describes from now on (shown by RefreshFitReport).
     void ReportFit(FitKind kind);
     void ReportNoFit(const std::string& reason);
     // Shows the new report in the window when it is open.

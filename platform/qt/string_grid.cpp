@@ -355,14 +355,8 @@ void TStringGrid::SelectRect(const GridRect& area) {
 }
 
 void TStringGrid::SelectUsedArea() {
-    if (const std::optional<GridRect> used = UsedArea(Grid)) {
-        SelectRect(*used);
-    } else {
-        Selecting = true;
-        clearSelection();
-        Selecting = false;
-        ChosenRect.reset();
-    }
+    // An empty rectangle for an empty grid: nothing stays selected.
+    SelectRect(UsedArea(Grid).value_or(GridRect{0, 0, -1, -1}));
 }
 
 void TStringGrid::CopySelection() {

@@ -1,10 +1,8 @@
 #include "ui/batch/script_runner.h"
 
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QPixmap>
@@ -64,6 +62,12 @@ std::vector<int> ParseCells(const std::string& text, std::size_t count, const ch
         throw ScriptError(std::string("'") + command + "' needs " +
                           (count == 2 ? "R C" : "R1 C1 R2 C2"));
     return numbers;
+}
+
+// Ctrl+A, then Ctrl+C, as a user copies a whole grid.
+void SelectAllAndCopy(QWidget& grid) {
+    SendCharacter(grid, 1);
+    SendCharacter(grid, 3);
 }
 
 void SavePng(const QPixmap& picture, const std::string& path) {
@@ -202,8 +206,7 @@ bool ScriptRunner::Execute(const std::string& line) {
         }
     } else if (command == "copy-table") {
         RequireEmpty(rest, command);
-        SendCharacter(*Form.StringGrid, 1);  // Ctrl+A
-        SendCharacter(*Form.StringGrid, 3);  // Ctrl+C
+        SelectAllAndCopy(*Form.StringGrid);
     } else if (command == "copy-selection") {
         const std::vector<int> cells = ParseCells(rest, 4, "copy-selection");
         RequireCell(cells[0], cells[1]);
@@ -220,8 +223,7 @@ bool ScriptRunner::Execute(const std::string& line) {
         Form.StringGrid->SaveTableCommand();
     } else if (command == "fit-report") {
         RequireEmpty(rest, command);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier, QStringLiteral("\x12"));
-        QCoreApplication::sendEvent(Form.StringGrid, &press);
+        SendCharacter(*Form.StringGrid, 18);  // Ctrl+R
     } else if (command == "copy-report") {
         FitReportDialog* window = Form.ReportWindow();
         if (!window || !window->isVisible())
@@ -230,8 +232,7 @@ bool ScriptRunner::Execute(const std::string& line) {
                             : rest == "table" ? window->Table
                                               : nullptr;
         if (!grid) throw ScriptError("copy-report is 'summary' or 'table', not '" + rest + "'");
-        SendCharacter(*grid, 1);  // Ctrl+A
-        SendCharacter(*grid, 3);  // Ctrl+C
+        SelectAllAndCopy(*grid);
     } else if (command == "copy-picture") {
         RequireEmpty(rest, command);
         Form.Image1->CopyPicture();
