@@ -1,20 +1,20 @@
 #include "platform/atomic_file.h"
 
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
+
+#include "tests/support/file_size_limit.h"
 
 namespace curvefit {
 namespace {
@@ -41,27 +41,6 @@ public:
 
 private:
     mode_t Old;
-};
-
-// Files may grow to `bytes` at most; a longer write fails with EFBIG instead
-// of the signal, as on a full disk.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldSignal);
-    }
-
-private:
-    rlimit Old {};
-    void (*OldSignal)(int) = nullptr;
 };
 
 class AtomicFileTest : public ::testing::Test {
@@ -141,7 +120,7 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     const std::string path = Path("picture.png");
     ASSERT_FALSE(WriteFileAtomically(path, "old contents").has_value());
     {
-        const ScopedFileSizeLimit limit(100);
+        const testing::ScopedFileSizeLimit limit(100);
         EXPECT_EQ(WriteFileAtomically(path, std::string(5000, 'x')),
                   std::optional<std::string>("File too large"));
     }
