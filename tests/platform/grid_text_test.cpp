@@ -33,6 +33,33 @@ TEST(GridTextTest, TabSeparatedKeepsEveryCellAndEmptyOnes) {
     EXPECT_EQ(TabSeparatedText(grid, GridRect{1, 1, 1, 1}), "-0.333333333333333\n");
 }
 
+// A cell that would split into several when pasted into a spreadsheet is
+// quoted as the spreadsheet reads it back; every other cell, a comma in it
+// too, stays as it is.
+TEST(GridTextTest, TabSeparatedQuotesOnlyCellsThatWouldSplit) {
+    GridModel grid(4, 2);
+    const struct {
+        const char* cell;
+        const char* field;
+    } cases[] = {
+        {"2.5", "2.5"},
+        {"1,5", "1,5"},
+        {"a\tb", "\"a\tb\""},
+        {"a\rb", "\"a\rb\""},
+        {"a\nb", "\"a\nb\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},  // quotes doubled
+        {"\"", "\"\"\"\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        grid.SetCell(1, 1, c.cell);
+        grid.SetCell(2, 1, c.cell);
+        EXPECT_EQ(TabSeparatedText(grid, GridRect{1, 1, 2, 1}),
+                  std::string(c.field) + "\t" + c.field + "\n")
+            << c.cell;
+    }
+}
+
 TEST(GridTextTest, CsvQuotesOnlyFieldsThatNeedIt) {
     GridModel grid(4, 2);
     const struct {
