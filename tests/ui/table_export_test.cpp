@@ -13,6 +13,7 @@
 #include "platform/convert.h"
 #include "platform/grid_text.h"
 #include "platform/qt/picture_file.h"
+#include "tests/support/file_size_limit.h"
 
 namespace curvefit {
 namespace {
@@ -208,6 +209,26 @@ TEST_F(TableExportTest, AFileThatCannotBeWrittenNamesItselfAndTheReason) {
                                                      ": No such file or directory."}));
     EXPECT_EQ(Grid().Cell(1, 1), cells[0]);
     EXPECT_EQ(Grid().Cell(4, 2), cells[1]);
+}
+
+// A disk that fills up while the table is written: the old file stays as it
+// was, no temporary file is left beside it, and the box says why.
+TEST_F(TableExportTest, AFailedWriteKeepsTheOldFile) {
+    SplineTable();
+    const std::string path = WriteFile("kept.csv", "old contents");
+    Modal.Answer(path);
+    {
+        const testing::ScopedFileSizeLimit limit(20);
+        View().SaveTableCommand();
+    }
+    EXPECT_EQ(Modal.Shown, (std::vector<std::string>{"error: Cannot create file " + path +
+                                                     ": File too large."}));
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(QDir(Scratch.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(',')
+                  .toStdString(),
+              "kept.csv,three.txt");
 }
 
 class DecimalCommaTableTest : public TableExportTest {

@@ -71,7 +71,8 @@ void SelectAllAndCopy(QWidget& grid) {
 }
 
 void SavePng(const QPixmap& picture, const std::string& path) {
-    if (!picture.save(ToQString(path), "PNG")) throw ScriptError("cannot write '" + path + "'");
+    if (const std::optional<std::string> reason = SaveImageAsPng(picture.toImage(), path))
+        throw ScriptError("cannot write '" + path + "': " + *reason);
 }
 
 }  // namespace
