@@ -43,14 +43,7 @@ public:
     template <class Body>
     void Load(Body&& body) {
         StartLoad();
-        try {
-            body();
-        } catch (...) {
-            LoadFailed(CurrentErrorText());
-            Changed();
-            throw;
-        }
-        Changed();
+        Recorded(body, &LastRun::LoadFailed);
     }
     // mode: the method chosen when the points were loaded; whether the load
     // assembled SplineSystem (spline mode and 2 to kMaxSplinePoints points).
@@ -66,14 +59,7 @@ public:
     template <class Body>
     void Run(FitMethod method, Body&& body) {
         StartRun(method);
-        try {
-            body();
-        } catch (...) {
-            Faulted(CurrentErrorText());
-            Changed();
-            throw;
-        }
-        Changed();
+        Recorded(body, &LastRun::Faulted);
     }
     void Refused(const std::string& message);
     // Between these two SplineCoef is being written: no valid spline.
@@ -110,6 +96,19 @@ public:
     std::optional<int> PolynomialDegree() const { return PolynomialValid; }
 
 private:
+    // Runs body; an error that ends it goes to failed with its text, then on
+    // to the caller. Either way the view hears of the change.
+    template <class Body>
+    void Recorded(Body& body, void (LastRun::*failed)(const std::string&)) {
+        try {
+            body();
+        } catch (...) {
+            (this->*failed)(CurrentErrorText());
+            Changed();
+            throw;
+        }
+        Changed();
+    }
     void StartLoad();
     void StartRun(FitMethod method);
     void Faulted(const std::string& error);
