@@ -7,7 +7,9 @@
 #include <QUrl>
 #include <charconv>
 #include <memory>
+#include <optional>
 
+#include "platform/qt/picture_file.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "ui/batch/batch_commands.h"
