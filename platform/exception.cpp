@@ -38,6 +38,10 @@ std::size_t CharacterBoundary(const std::string& text, std::size_t cut) {
 
 std::string QuoteForMessage(const std::string& text) {
     if (text.size() <= LongTextLimit) return text;
+    return ShortenedForMessage(text);
+}
+
+std::string ShortenedForMessage(const std::string& text) {
     return text.substr(0, CharacterBoundary(text, ShortenedLength)) + "...";
 }
 
