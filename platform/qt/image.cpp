@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "platform/display_text.h"
 #include "platform/exception.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/picture_file.h"
@@ -72,7 +73,7 @@ void TImage::SavePictureAs() {
     const std::optional<std::string> path = App.Modal().SaveFile(kPictureFileFilter, "");
     if (!path) return;
     if (const std::optional<std::string> reason = SaveCanvasAsPng(Surface, *path))
-        throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
+        throw Exception("Cannot create file " + FileNameForMessage(*path) + ": " + *reason);
 }
 
 }  // namespace curvefit

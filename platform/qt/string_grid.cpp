@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/atomic_file.h"
+#include "platform/display_text.h"
 #include "platform/exception.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
@@ -372,7 +373,7 @@ void TStringGrid::SaveTableAs() {
     const std::optional<GridRect> used = UsedArea(Grid);
     const std::string csv = used ? CsvText(Grid, *used) : std::string();
     if (const std::optional<std::string> reason = WriteFileAtomically(*path, csv))
-        throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
+        throw Exception("Cannot create file " + FileNameForMessage(*path) + ": " + *reason);
 }
 
 void TStringGrid::SaveTableCommand() {
