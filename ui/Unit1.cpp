@@ -11,7 +11,9 @@
 #include "dataset/point_file.h"
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
+#include "platform/absolute_path.h"
 #include "platform/convert.h"
+#include "platform/display_text.h"
 #include "platform/line_list.h"
 #include "plot/curve_plot.h"
 #include "spline/assembly.h"
@@ -258,7 +260,7 @@ void TForm1::LoadPoints() {
             ShowMessage(kTooManyLinesMessage);
             return;
         }
-        Edit1->SetText(OpenDialog1->FileName());
+        Edit1->SetText(FileNameForDisplay(OpenDialog1->FileName()));
         ParsePoints(lines, State);
         State.PointCount = lines.Count();
     } else {
@@ -373,7 +375,7 @@ void TForm1::Edit6Change(QObject*) { Edit9->SetText(SplineResultText(State, Edit
 void TForm1::Edit6KeyPress(QObject*, int& Key) { FilterNumericKey(EditReader(*Edit6), Key); }
 
 void TForm1::OpenFileWhenIdle(const std::string& path) {
-    const std::string absolute = FromQString(QDir::current().absoluteFilePath(ToQString(path)));
+    const std::string absolute = AbsolutePath(path);
     QMetaObject::invokeMethod(this, [this, absolute] { OpenFileNow(absolute); }, Qt::QueuedConnection);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_modal.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -41,7 +42,8 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return FromQString(QFileInfo(files.front()).absoluteFilePath());
+    // The name as the file system knows it (the locale's 8-bit encoding).
+    return QFile::encodeName(QFileInfo(files.front()).absoluteFilePath()).toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/batch/script_runner.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/absolute_path.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -16,6 +16,7 @@
 #include "ui/batch/drop_events.h"
 #include "ui/batch/key_events.h"
 #include "ui/batch/print_commands.h"
+#include "ui/file_drop.h"
 #include "ui/fit_report_dialog.h"
 
 namespace curvefit {
@@ -34,8 +35,6 @@ int ParseInt(const std::string& text, const char* what) {
     return value;
 }
 
-// A path of the script, relative to the current folder.
-QString AbsolutePath(const std::string& path) { return QDir::current().absoluteFilePath(ToQString(path)); }
 
 // What the message loop would do between two user actions: queued refreshes
 // and repaints.
@@ -126,7 +125,7 @@ constexpr BatchCommand kCommands[] = {
     {"method ols", "click \"OLS Method\"", [](BatchContext& c, const Args&) { c.Form.rbt2->click(); }},
     {"open PATH", "click \"...\"; the dialog answers PATH (relative to the current folder)",
      [](BatchContext& c, const Args& a) {
-         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
          c.Form.Button1->click();
      }},
     {"open-cancel", "click \"...\"; the dialog is cancelled",
@@ -135,7 +134,7 @@ constexpr BatchCommand kCommands[] = {
          c.Form.Button1->click();
      }},
     {"drop PATH", "drop the one file PATH on the window, as a file manager does",
-     [](BatchContext& c, const Args& a) { Drop(c, {QUrl::fromLocalFile(AbsolutePath(a[0]))}); }},
+     [](BatchContext& c, const Args& a) { Drop(c, {LocalFileUrl(AbsolutePath(a[0]))}); }},
     {"drop-urls URL...", "drop these URLs on the window; prints \"drop refused\" when it refuses them",
      [](BatchContext& c, const Args& a) {
          QList<QUrl> urls;
@@ -204,7 +203,7 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args&) { PrintClipboard(c.Out); }},
     {"save-table PATH", "\"Save Table As...\" from the table's context menu, the dialog answering PATH",
      [](BatchContext& c, const Args& a) {
-         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
          c.Form.StringGrid->SaveTableCommand();
      }},
     {"tooltip R C", "print \"tooltip: TEXT\", the cell's whole text when its column cuts it, else empty",
