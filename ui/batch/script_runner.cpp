@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/absolute_path.h"
+#include "platform/display_text.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -101,6 +102,10 @@ void ScreenshotBox(BatchContext& context, const Args& args) {
     } else if (kind != "message") {
         throw ScriptError("box kind is message, error or math-error, not '" + kind + "'");
     }
+    // Laying out a box's text takes time with its length, and a box of the
+    // program never holds more than a few hundred characters.
+    if (args[2].size() > kMaxBoxTextLength)
+        throw ScriptError("the box text is longer than " + std::to_string(kMaxBoxTextLength) + " bytes");
     std::unique_ptr<QMessageBox> shown = MakeMessageBox(icon, caption, args[2]);
     shown->show();
     Settle();
@@ -244,29 +249,86 @@ constexpr BatchCommand kCommands[] = {
 
 std::span<const BatchCommand> BatchCommands() { return kCommands; }
 
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line without its LF, read no further than kMaxScriptLineLength
+// bytes and one more: a longer line is refused before the rest is read.
+LineRead ReadScriptLine(std::istream& script, std::string& line) {
+    line.clear();
+    std::streambuf* bytes = script.rdbuf();
+    if (!bytes) return LineRead::End;
+    for (;;) {
+        const std::streambuf::int_type next = bytes->sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(next, std::streambuf::traits_type::eof()))
+            return line.empty() ? LineRead::End : LineRead::Line;
+        const char c = std::streambuf::traits_type::to_char_type(next);
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxScriptLineLength) return LineRead::TooLong;
+        line += c;
+    }
+}
+
+// The boxes of the window go where the runner gathers a command's output,
+// while it runs.
+class ModalOutput {
+public:
+    ModalOutput(BatchModal& modal, std::ostream& out) : Modal(modal), Previous(modal.SetOutput(out)) {}
+    ~ModalOutput() { Modal.SetOutput(Previous); }
+    ModalOutput(const ModalOutput&) = delete;
+    ModalOutput& operator=(const ModalOutput&) = delete;
+
+private:
+    BatchModal& Modal;
+    std::ostream& Previous;
+};
+
+}  // namespace
+
 ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
                            std::ostream& out, std::ostream& err)
-    : Context{form, app, modal, std::move(executableName), out}, Err(err) {}
+    : Modal(modal), Out(out), Context{form, app, modal, std::move(executableName), Pending}, Err(err) {}
 
 int ScriptRunner::Run(std::istream& script) {
+    const ModalOutput boxes(Modal, Pending);
     std::string line;
     int number = 0;
     Settle();
-    while (std::getline(script, line)) {
+    Commit();
+    for (;;) {
+        const LineRead read = ReadScriptLine(script, line);
+        if (read == LineRead::End) break;
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
         try {
+            if (read == LineRead::TooLong)
+                throw ScriptError("the line is longer than " + std::to_string(kMaxScriptLineLength) + " bytes");
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line.front() == '#') continue;
             Execute(line);
-            Context.Out.flush();
+            Commit();
             if (Context.EndOfScript) break;
         } catch (const ScriptError& error) {
-            Context.Out.flush();
-            Err << "line " << number << ": " << error.what() << '\n';
+            Discard();
+            Err << "line " << number << ": " << EscapeControlCharacters(error.Message()) << '\n';
+            Err.flush();
             return 2;
         }
     }
     return 0;
+}
+
+void ScriptRunner::Commit() {
+    const std::string text = Pending.str();
+    Discard();
+    if (text.empty()) return;
+    Out << EscapeControlCharacters(text);
+    Out.flush();
+}
+
+void ScriptRunner::Discard() {
+    Pending.str(std::string());
+    Pending.clear();
 }
 
 void ScriptRunner::Execute(const std::string& line) {
