@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/display_text.h"
 #include "platform/qt/file_filter.h"
 #include "platform/qt/qt_text.h"
 
@@ -55,7 +56,9 @@ std::string ExecutableFileName(const std::string& path) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const std::string& caption,
                                             const std::string& text) {
-    auto box = std::make_unique<QMessageBox>(icon, ToQString(caption), ToQString(text),
+    // A text from outside (a line of a points file) may hold bytes a box
+    // cannot show: they are shown as \xHH.
+    auto box = std::make_unique<QMessageBox>(icon, ToQString(caption), ToQString(EscapeControlCharacters(text)),
                                              QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     // No parent and no place of its own: the dialog centres itself on the
