@@ -109,6 +109,10 @@ public:
     // message loop is back, so that the window is on screen before any box,
     // and a drag source is not kept waiting while a box is open.
     void OpenFileWhenIdle(const std::string& path);
+    // Puts the window, its controls and the state back as the constructor
+    // left them, and shows it again if it was closed: a window used over and
+    // over (a fuzzer's) behaves as a new one would. Defined in form_reset.cpp.
+    void ResetToStart();
 
 protected:
     // One local file may be dropped on the window; anything else is refused.

@@ -60,6 +60,17 @@ void TImage::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
+void TImage::ResetToStart() {
+    // Only a first use of the canvas can have drawn on it.
+    if (!Pictured) return;
+    Surface = curvefit::Canvas(Surface.Width(), Surface.Height());
+    Surface.SetObserver(this);
+    Shown = QImage();
+    Pictured = false;
+    Stale = true;
+    update();
+}
+
 void TImage::CopyPicture() {
     if (!Pictured) return;
     QGuiApplication::clipboard()->setImage(CanvasImage(Surface));

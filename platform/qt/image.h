@@ -36,6 +36,9 @@ public:
     // an image. Nothing before the first plot, as the menu is not offered then.
     void CopyPicture();
 
+    // Back to no picture: a white canvas, the pen black at (0, 0).
+    void ResetToStart();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
@@ -381,6 +382,17 @@ void TStringGrid::SaveTableCommand() {
 }
 
 void TStringGrid::AddContextAction(QAction* action) { ExtraActions.push_back(action); }
+
+void TStringGrid::ResetToStart() {
+    Grid.Reset();
+    CustomWidths.clear();
+    Flush();
+    clearSelection();
+    selectionModel()->clearCurrentIndex();
+    ChosenRect.reset();
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+}
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::SelectAll)) {

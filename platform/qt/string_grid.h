@@ -110,6 +110,11 @@ public:
     // More commands for the context menu, after the grid's own.
     void AddContextAction(QAction* action);
 
+    // Back to the grid as it was made: the model's reset (counts, sizes,
+    // headers, every cell empty), no column the user widened, nothing
+    // selected, scrolled to the top left.
+    void ResetToStart();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -1,6 +1,8 @@
 #include "ui/batch/script_runner.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
@@ -248,6 +250,13 @@ constexpr BatchCommand kCommands[] = {
 }  // namespace
 
 std::span<const BatchCommand> BatchCommands() { return kCommands; }
+
+void ResetForNextScript(TForm1& form, BatchModal& modal) {
+    form.ResetToStart();
+    modal.ForgetAnswers();
+    QGuiApplication::clipboard()->clear();
+    Settle();
+}
 
 namespace {
 

@@ -46,6 +46,12 @@ constexpr std::size_t kMaxScriptLineLength = 64 * 1024;
 // The longest text screenshot-box draws: a box of the program shows far less.
 constexpr std::size_t kMaxBoxTextLength = 1024;
 
+// Before the next script on a window that ran one: the window as new
+// (TForm1::ResetToStart), no dialog answer left over, an empty clipboard,
+// and what that queued settled. The next script's transcript is then the one
+// a new window would give.
+void ResetForNextScript(TForm1& form, BatchModal& modal);
+
 class ScriptRunner {
 public:
     ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
