@@ -46,7 +46,7 @@ std::string EscapeControlCharacters(std::string_view text) {
     shown.reserve(text.size());
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (IsControl(c) && c != '\t' && c != '\n')
+        if (IsEscapedControl(c))
             AppendEscaped(shown, c);
         else
             shown += ch;

@@ -15,6 +15,9 @@ namespace curvefit {
 // "\xHH" (upper-case hex); everything else as it is.
 std::string EscapeControlCharacters(std::string_view text);
 
+// Whether EscapeControlCharacters writes the byte as "\xHH".
+inline bool IsEscapedControl(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F; }
+
 // A file name as the name box and the messages show it: valid UTF-8 stays,
 // every byte of an ill-formed sequence and every control byte (TAB and LF
 // too) is written as "\xHH".

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/display_text.h"
+
 namespace curvefit {
 
 namespace {
@@ -37,7 +39,11 @@ std::size_t CharacterBoundary(const std::string& text, std::size_t cut) {
 }  // namespace
 
 std::string QuoteForMessage(const std::string& text) {
-    if (text.size() <= LongTextLimit) return text;
+    // Counted as shown: a control byte takes four characters ("\x00").
+    std::size_t shown = text.size();
+    for (const char c : text)
+        if (IsEscapedControl(static_cast<unsigned char>(c))) shown += 3;
+    if (shown <= LongTextLimit) return text;
     return ShortenedForMessage(text);
 }
 

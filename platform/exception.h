@@ -52,8 +52,9 @@ class EReadError : public Exception {
 };
 
 // The text a message quotes for a piece of user data: the text itself, or,
-// when longer than 256 characters, its first 64 followed by "..." so that no
-// box ever has to lay out megabytes of text.
+// when longer than 256 characters as shown (a control byte shows as four,
+// "\x00"), its first 64 followed by "..." so that no box ever has to lay out
+// megabytes of text.
 std::string QuoteForMessage(const std::string& text);
 
 // The first 64 characters of the text followed by "...", whatever its length.

@@ -201,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionError(std::string("5\0", 2))},
         HostileCase{"nul_after_the_number", std::string("1,2\n3,4\0garbage\n9,9\n", 21),
                     ConversionError(std::string("4\0garbage", 9))},
+        // NUL bytes show as four characters each ("\x00"): 93 of them make
+        // the text long as shown, and it is quoted short (found by fuzzing).
+        HostileCase{"nul_padding", "5,1\n7,2.5" + std::string(93, '\0') + "\n",
+                    ConversionError("2.5" + std::string(61, '\0') + "...")},
         // Lines of only commas or only spaces.
         HostileCase{"only_commas", ",,,,\n,,\n", ConversionError("")},
         HostileCase{"only_spaces", "      \n   \n", ConversionError("")},
