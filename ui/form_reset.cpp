@@ -24,7 +24,6 @@ void TForm1::ResetToStart() {
     Image1->ResetToStart();
     OpenDialog1->ResetToStart();
     PageControl1->SetActivePageIndex(0);
-    if (!isVisible()) show();
 }
 
 }  // namespace curvefit

@@ -88,7 +88,7 @@ const char kEverything[] =
     "plot ols\n"
     "page 2\n"
     "fit-report\n"
-    "copy-selection 1 1 2 2\n"
+    "copy-selection 1 0 3 1\n"
     "copy-picture\n"
     "open-cancel\n"
     "drop example.txt\n"
@@ -137,19 +137,24 @@ TEST(FormReset, LeavesTheWindowAsANewOneIs) {
     const std::string start = Snapshot(*fresh.Form, *fresh.State);
 
     Window used;
-    used.Run(kEverything);
+    const std::string dirty = used.Run(kEverything);
+    ASSERT_NE(dirty.find("--- exit 0"), std::string::npos) << dirty;
     used.Form->StringGrid->SetColumnWidth(1, 150);  // as a user's drag does
     used.Form->StringGrid->verticalScrollBar()->setValue(3);
     ASSERT_NE(Snapshot(*used.Form, *used.State), start);
     ResetForNextScript(*used.Form, used.Modal);
+    EXPECT_FALSE(used.Form->isVisible());  // "close" closed it; its owner shows it again
+    used.Form->show();
     EXPECT_EQ(Snapshot(*used.Form, *used.State), start);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
 }
 
 TEST(FormReset, EveryGoldenScriptGivesTheTranscriptOfANewWindow) {
     const InGoldenFolder golden;
-    const std::vector<std::pair<std::string, std::string>> scripts = GoldenScripts();
+    std::vector<std::pair<std::string, std::string>> scripts = GoldenScripts();
     ASSERT_FALSE(scripts.empty());
+    // An open report window follows every Run after it.
+    scripts.emplace_back("report follows", "open example.txt\nfit-report\nrun\ncopy-report summary\nprint clipboard\n");
     Window reused;
     reused.Run(kEverything);
     for (const auto& [name, script] : scripts) {
@@ -162,6 +167,7 @@ TEST(FormReset, EveryGoldenScriptGivesTheTranscriptOfANewWindow) {
             expected = fresh.Run(script);
         }
         ResetForNextScript(*reused.Form, reused.Modal);
+        reused.Form->show();  // as curvefit-batch shows a new window
         EXPECT_EQ(reused.Run(script), expected) << name;
     }
 }
