@@ -56,6 +56,19 @@ void ShowToolTip(QHelpEvent* event, const QString& text, QWidget* widget) {
     }
 }
 
+// A header whose thickness the grid fixes (the top one's height, the left
+// one's width): its size hint is that size. QHeaderView would measure the
+// texts of up to 200 sections for it after every change of the table, only
+// for the fixed size to win.
+class GridHeader : public QHeaderView {
+public:
+    GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+
+    QSize sizeHint() const override {
+        return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight()) : QSize(minimumWidth(), length());
+    }
+};
+
 }  // namespace
 
 // The fixed cell (0, 0), over the view's corner. It is the header of the
@@ -169,6 +182,8 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 TStringGrid::TStringGrid(QWidget* parent, Application* app) : QTableView(parent), App(app) {
     Table = new GridTableModel(
         Grid, [this](int col, int row) { return ToQString(ToolTipText(col, row)); }, this);
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(Table);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
