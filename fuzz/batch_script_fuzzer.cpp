@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -184,8 +186,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // "close" hides the window; the fuzzing run goes on.
     QApplication::setQuitOnLastWindowClosed(false);
     SetDecimalSeparator('.');
-    Scratch = new QTemporaryDir();
+    // In memory where there is a tmpfs: every save flushes its file and
+    // folder to disk, which on a disk costs more than the rest of a script.
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    Scratch = shm.isDir() && shm.isWritable()
+                  ? new QTemporaryDir(QStringLiteral("/dev/shm/batch_script_fuzzer-XXXXXX"))
+                  : new QTemporaryDir();
     Check(Scratch->isValid(), "a scratch folder can be made");
+    // libFuzzer ends the run with exit(): the folder goes with it (a crash
+    // leaves it for a look at its files).
+    std::atexit([] { delete Scratch; });
     MakeFiles();
     TheSession = new Session();
     return 0;
