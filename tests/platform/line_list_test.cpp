@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/read_counter.h"
+#include "tests/support/utf16_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using testing::BytesReadSoFar;
+using testing::Utf16;
 
 Lines AllLines(const LineList& list) {
     Lines lines;
@@ -227,16 +229,6 @@ struct RefusedText {
     std::string Text;
     std::string Reason;
 };
-
-std::string Utf16(const std::string& ascii, bool bigEndian) {
-    std::string text;
-    for (const char c : ascii) {
-        if (bigEndian) text += '\0';
-        text += c;
-        if (!bigEndian) text += '\0';
-    }
-    return text;
-}
 
 const std::vector<RefusedText>& RefusedTexts() {
     const std::string tooLong(kMaxLineLength + 1, '1');

@@ -4,37 +4,14 @@
 // screenshot takes a bounded text.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
+#include <streambuf>
 #include <string>
 
-#include "core/computation_state.h"
-#include "platform/application.h"
-#include "ui/Unit1.h"
-#include "ui/batch/batch_modal.h"
+#include "batch_run.h"
 #include "ui/batch/script_runner.h"
 
 namespace curvefit::test {
 namespace {
-
-struct Outcome {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-Outcome RunScript(const std::string& script) {
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    std::ostringstream out, err;
-    BatchModal modal(out);
-    Application app("curvefit", modal);
-    TForm1 form(app, *state);
-    ScriptRunner runner(form, app, modal, "curvefit", out, err);
-    std::istringstream lines(script);
-    const int status = runner.Run(lines);
-    return {status, out.str(), err.str()};
-}
 
 const std::string kPoints = std::string(CURVEFIT_SOURCE_DIR) + "/tests/golden/example.txt";
 
@@ -99,17 +76,10 @@ TEST(BatchHygiene, AnEndlessLineIsRefusedWithoutReadingOn) {
         char Chunk[4096] = {};
     } endless;
     std::istream script(&endless);
-
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    std::ostringstream out, err;
-    BatchModal modal(out);
-    Application app("curvefit", modal);
-    TForm1 form(app, *state);
-    ScriptRunner runner(form, app, modal, "curvefit", out, err);
-    EXPECT_EQ(runner.Run(script), 2);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "line 1: the line is longer than 65536 bytes\n");
+    const Outcome outcome = RunScript(script);
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Out, "");
+    EXPECT_EQ(outcome.Err, "line 1: the line is longer than 65536 bytes\n");
     EXPECT_LE(endless.Given, kMaxScriptLineLength + 4096 + 4096);
 }
 

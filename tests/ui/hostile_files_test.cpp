@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/read_counter.h"
+#include "tests/support/utf16_text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,6 +27,7 @@ using Strings = std::vector<std::string>;
 constexpr qint64 kMiB = 1024 * 1024;
 
 using testing::BytesReadSoFar;
+using testing::Utf16;
 
 std::string ConversionError(const std::string& quoted) {
     return "error: '" + quoted + "' is not a valid floating point value.";
@@ -114,16 +116,6 @@ struct UnreadableCase {
     std::string reason;
 };
 
-std::string Utf16(const std::string& ascii, bool bigEndian) {
-    std::string text;
-    for (const char c : ascii) {
-        if (bigEndian) text += '\0';
-        text += c;
-        if (!bigEndian) text += '\0';
-    }
-    return text;
-}
-
 class UnreadableFileTest : public HostileFileTest,
                            public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -151,23 +143,38 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"utf16be_without_bom", Utf16(kPoints, true), kUtf16}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
-// One line of a gigabyte (a sparse file: digits, then NUL bytes): refused
-// after reading little more than the longest line, in no time and memory.
-TEST_F(HostileFileTest, GigabyteLineIsRefusedWithoutReadingOn) {
-    const std::string path = WriteFile("gigabyte-line.txt", "1234567890");
-    {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.resize(1024 * kMiB));
+// Files of one huge line, sparse (so that the test writes almost nothing):
+// refused after reading little more than the longest line, in no time and
+// memory, like a file that cannot be opened.
+TEST_F(HostileFileTest, HugeLineIsRefusedWithoutReadingOn) {
+    const struct {
+        const char* name;
+        const char* head;  // then NUL bytes up to the size
+        qint64 size;
+    } cases[] = {
+        {"gigabyte-line.txt", "1234567890", 1024 * kMiB},
+        // Only NUL bytes: one line of them, not UTF-16.
+        {"zeros.txt", "", 64 * kMiB},
+    };
+    for (const auto& c : cases) {
+        Modal.Shown.clear();
+        const std::string path = WriteFile(c.name, c.head);
+        {
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        const long long before = BytesReadSoFar();
+        Load(path);
+        const long long read = BytesReadSoFar() - before;
+        EXPECT_EQ(Modal.Shown,
+                  Strings{"error: Cannot read file " + path + ": line 1 is longer than 65536 bytes."});
+        EXPECT_EQ(State->PointCount, 0);
+        EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
+        if (before >= 0) {
+            EXPECT_LT(read, kMiB) << c.name << ": bytes read: " << read;
+        }
     }
-    const long long before = BytesReadSoFar();
-    Load(path);
-    const long long read = BytesReadSoFar() - before;
-    EXPECT_EQ(Modal.Shown,
-              Strings{"error: Cannot read file " + path + ": line 1 is longer than 65536 bytes."});
-    EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
-    if (before < 0) GTEST_SKIP() << "no read counter in /proc/self/io";
-    EXPECT_LT(read, kMiB) << "bytes read: " << read;
 }
 
 struct HostileCase {
@@ -222,23 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionError("1e99999999999999999999")}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HostileFileTest, FileOfNulBytesIsRefusedWithoutReadingOn) {
-    // 64 MiB of zeros (a sparse file): one line of NUL bytes, not UTF-16.
-    const std::string path = WriteFile("zeros.txt", "");
-    {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.resize(64 * kMiB));
-    }
-    const long long before = BytesReadSoFar();
-    Load(path);
-    const long long read = BytesReadSoFar() - before;
-    EXPECT_EQ(Modal.Shown,
-              Strings{"error: Cannot read file " + path + ": line 1 is longer than 65536 bytes."});
-    EXPECT_EQ(State->PointCount, 0);
-    if (before < 0) GTEST_SKIP() << "no read counter in /proc/self/io";
-    EXPECT_LT(read, kMiB) << "bytes read: " << read;
-}
 
 TEST_F(HostileFileTest, ValuesAtTheEdgesOfTheDoubleRangeLoad) {
     // Below the smallest double reads as 0; the largest double reads as itself.
