@@ -9,9 +9,11 @@
 #              (default: FUZZ_SECONDS, else 60 seconds)
 #   TARGET     str_to_float str_to_int point_file batch_script (default: all)
 #   --keep     after the run, merge into fuzz/corpus/<target>/ every new input
-#              that reaches code the corpus did not (libFuzzer's -merge=1), so
-#              that the next run, and everyone's, starts from there; commit
-#              the new files with the change that brought them
+#              that reaches a branch the corpus did not (libFuzzer's -merge=1,
+#              counting branches only, not how often they run, so that the
+#              corpus stays small), so that the next run, and everyone's,
+#              starts from there; commit the new files with the change that
+#              brought them
 # Environment:
 #   FUZZ_SECONDS    run time per target when no DURATION is given
 #   FUZZ_BUILD_DIR  build directory (default build-fuzz)
@@ -100,7 +102,8 @@ for t in "${targets[@]}"; do
   fi
   if [ "$keep" -eq 1 ]; then
     before=$(find "fuzz/corpus/$t" -type f | wc -l)
-    "$build/fuzz/${t}_fuzzer" -merge=1 "fuzz/corpus/$t" "$work" >"$build/fuzz-logs/$t.merge.log" 2>&1
+    "$build/fuzz/${t}_fuzzer" -merge=1 -use_counters=0 "fuzz/corpus/$t" "$work" \
+      >"$build/fuzz-logs/$t.merge.log" 2>&1
     after=$(find "fuzz/corpus/$t" -type f | wc -l)
     echo "   corpus: $before -> $after inputs in fuzz/corpus/$t"
   fi
