@@ -506,6 +506,8 @@ struct EdgeCase {
     const char* plainOutcome = nullptr;  // how the plain loops end, where the case is built for it
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
 class DifferentialEdgeTest : public DifferentialTest, public testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(DifferentialEdgeTest, AgreesWithThePlainLoops) {

@@ -109,8 +109,8 @@ TEST(EvaluateSpline, QuietlyTheSameBits) {
         EXPECT_TRUE(SameBits(EvaluateSplineContinued<QuietArithmetic>(*state, x), EvaluateSplineContinued(*state, x)))
             << x;
         for (int interval = 0; interval < 4; ++interval) {
-            EXPECT_TRUE(SameBits(EvaluateCubic<QuietArithmetic>(*state, interval, x), EvaluateCubic(*state, interval, x)))
-                << x;
+            const double quiet = EvaluateCubic<QuietArithmetic>(*state, interval, x);
+            EXPECT_TRUE(SameBits(quiet, EvaluateCubic(*state, interval, x))) << x;
         }
     }
     // Nothing here leaves the range of a double: no report from either.
