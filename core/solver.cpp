@@ -456,29 +456,16 @@ void EliminateChecked(AugmentedMatrix& M, int L, double exchangeThreshold, int f
 
 // ---- The back substitution ----
 
-// The sum of row[j] * X[j] for j = from .. to, as BackSubstituteDense forms
-// it, unchecked; for finite X. With finite row entries nothing can fault but
-// a store beyond the range of a double, and a non-finite entry or result
-// leaves a non-finite sum: either way the caller gets false and sums again
-// with the checks.
-bool SumWithoutChecks(const double* row, const SolutionVector& X, int from, int to, double& s) {
-    double sum = 0.0;
-    for (int j = from; j <= to; ++j) {
-        // +0 or -0 times a finite X[j] changes only a sum of -0.
-        if (row[j] == 0.0 && !IsNegativeZero(sum)) continue;
-        sum = AddProduct<Unchecked>(row[j], X[j], sum);
-    }
-    s = sum;
-    return std::isfinite(sum);
-}
-
-// The same sum over from .. L checked, leaving out the terms that cannot
-// change s.
-double SumWithChecks(const double* row, const SolutionVector& X, int from, int L) {
+// The sum of row[j] * X[j] for j = from .. to as BackSubstituteDense forms
+// it, leaving out the terms that cannot change it: a zero row[j] times a
+// finite X[j] is an exact ±0, and s + (±0) is s for every finite s but -0
+// (-0 + +0 = +0).
+template <class A>
+double SumOfProducts(const double* row, const SolutionVector& X, int from, int to) {
     double s = 0.0;
-    for (int j = from; j <= L; ++j) {
+    for (int j = from; j <= to; ++j) {
         if (row[j] == 0.0 && std::isfinite(X[j]) && std::isfinite(s) && !IsNegativeZero(s)) continue;
-        s = AddProduct<Checked>(row[j], X[j], s);
+        s = AddProduct<A>(row[j], X[j], s);
     }
     return s;
 }
@@ -504,13 +491,12 @@ void ForwardEliminate(AugmentedMatrix& M, int L, double exchangeThreshold) {
     ForwardEliminate(M, L, exchangeThreshold, rows);
 }
 
-// As BackSubstituteDense, leaving out the terms that cannot change s: a zero
-// M[i][j] times a finite X[j] is an exact ±0, and s + (±0) is s for every
-// finite s except -0 (-0 + +0 = +0). A tiny sum can round to -0 on the store,
-// so an s of -0 keeps the full step. While every X found so far is finite,
-// the terms up to each row's last entry that is not +0 (recorded by the
-// elimination, or found by a scan) are summed without checks, and the
-// columns past it are visited only while s is -0.
+// As BackSubstituteDense, leaving out the terms that cannot change s
+// (SumOfProducts). A tiny sum can round to -0 on the store, so an s of -0
+// keeps the full step. While every X found so far is finite, the terms up to
+// each row's last entry that is not +0 (recorded by the elimination, or
+// found by a scan) are summed without checks, and the columns past it are
+// visited only while s is -0.
 void BackSubstitute(const AugmentedMatrix& M, int L, SolutionVector& X, const EliminatedRows& rows) {
     RequireLastRowInRange(L, "BackSubstitute");
     X[L] = Quotient<Checked>(M[L][L + 1], M[L][L]);
@@ -521,12 +507,17 @@ void BackSubstitute(const AugmentedMatrix& M, int L, SolutionVector& X, const El
         double s = 0.0;
         bool summed = false;
         if (solvedFinite) {
+            // Unchecked: with finite entries and a finite X nothing can
+            // fault but a store beyond the range of a double, and a
+            // non-finite entry or result leaves a non-finite sum; either way
+            // the sum is taken again with the checks.
             const int last = rows.known ? std::min(rows.lastColumn[i], L) : LastNonzeroColumn(row, i + 1, L);
-            summed = SumWithoutChecks(row, X, i + 1, last, s);
+            s = SumOfProducts<Unchecked>(row, X, i + 1, last);
+            summed = std::isfinite(s);
             for (int j = std::max(last, i) + 1; summed && j <= L && IsNegativeZero(s); ++j)
                 s = AddProduct<Checked>(row[j], X[j], s);
         }
-        if (!summed) s = SumWithChecks(row, X, i + 1, L);
+        if (!summed) s = SumOfProducts<Checked>(row, X, i + 1, L);
         // Unchecked when nothing can fault: finite operands, a divisor that
         // is not zero, a finite result.
         const double quotient = SolvedUnknown<Unchecked>(row[L + 1], s, row[i]);
