@@ -117,13 +117,14 @@ void BuildNormalSystem(ComputationState& state) {
 
     int sumsTaken = 0;  // sumX[0 .. sumsTaken - 1] are known to the walk
     for (int i = 0; i <= m; ++i) {
-        for (int j = 0; j <= m; ++j) {
+        // Row i needs x^i .. x^(i+m); from column sumsTaken - i on, each is
+        // the next sum of the walk.
+        const int firstNew = std::max(sumsTaken - i, 0);
+        for (int j = 0; j < firstNew; ++j) M[i][j] = sumX[i + j];
+        for (int j = firstNew; j <= m; ++j) {
             const int p = i + j;
-            if (p == sumsTaken) {
-                if (p == 0 || !higherSumsKnown)
-                    SumNextPowers<CheckedArithmetic>(P, n, xPowers, 1, 0, &sumX[p], nullptr);
-                ++sumsTaken;
-            }
+            if (p == 0 || !higherSumsKnown) SumNextPowers<CheckedArithmetic>(P, n, xPowers, 1, 0, &sumX[p], nullptr);
+            sumsTaken = p + 1;
             M[i][j] = sumX[p];
         }
         if (i == 0 || !higherSumsKnown) SumNextPowers<CheckedArithmetic>(P, n, xyPowers, 0, 1, nullptr, &sumXY[i]);
