@@ -123,11 +123,11 @@ void BuildNormalSystem(ComputationState& state) {
         for (int j = 0; j < firstNew; ++j) M[i][j] = sumX[i + j];
         for (int j = firstNew; j <= m; ++j) {
             const int p = i + j;
-            if (p == 0 || !higherSumsKnown) SumNextPowers<CheckedArithmetic>(P, n, xPowers, 1, 0, &sumX[p], nullptr);
+            if (p == 0 || !higherSumsKnown) sumX[p] = NextPowerSum<CheckedArithmetic>(P, n, xPowers, false);
             sumsTaken = p + 1;
             M[i][j] = sumX[p];
         }
-        if (i == 0 || !higherSumsKnown) SumNextPowers<CheckedArithmetic>(P, n, xyPowers, 0, 1, nullptr, &sumXY[i]);
+        if (i == 0 || !higherSumsKnown) sumXY[i] = NextPowerSum<CheckedArithmetic>(P, n, xyPowers, true);
         M[i][m + 1] = sumXY[i];
     }
 }

@@ -114,9 +114,7 @@ TEST_P(PowerSumsTest, CheckedSequencesGiveTheReference) {
     for (int k = 0; k < n; ++k) xPowers[k] = xyPowers[k] = CheckedArithmetic::Powers(state->PointTable[k][0]);
     for (int p = 0; p < kXCount; ++p) {
         const Sum sum = Taken([&] {
-            double s = -1;
-            SumNextPowers<CheckedArithmetic>(state->PointTable, n, xPowers, 1, 0, &s, nullptr);
-            return s;
+            return NextPowerSum<CheckedArithmetic>(state->PointTable, n, xPowers, false);
         });
         ASSERT_EQ(sum.fault, referenceX[p].fault) << "x^" << p;
         if (!sum.fault.empty()) break;
@@ -125,9 +123,7 @@ TEST_P(PowerSumsTest, CheckedSequencesGiveTheReference) {
     }
     for (int p = 0; p < kXYCount; ++p) {
         const Sum sum = Taken([&] {
-            double s = -1;
-            SumNextPowers<CheckedArithmetic>(state->PointTable, n, xyPowers, 0, 1, nullptr, &s);
-            return s;
+            return NextPowerSum<CheckedArithmetic>(state->PointTable, n, xyPowers, true);
         });
         ASSERT_EQ(sum.fault, referenceXY[p].fault) << "x^" << p << " y";
         if (!sum.fault.empty()) break;
