@@ -26,9 +26,9 @@ void BM_BuildNormalSystem(benchmark::State& bench) {
 }
 BENCHMARK(BM_BuildNormalSystem)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark::kMillisecond);
 
-// The build where powers leave the range of a double (x over 0.05 .. 30.05,
-// as the overflow Run's points): every sum checked, one at a time in the
-// walk's order, up to the fault that ends it.
+// The build where the powers leave the range of a double (x over
+// 0.05 .. 30.05, as the overflow Run's points): every sum checked, one at a
+// time in the walk's order, up to the sum whose store overflows.
 void BM_BuildNormalSystemChecked(benchmark::State& bench) {
     auto state = PolynomialBenchState(kMaxDegree);
     for (int k = 0; k < kMaxPoints; ++k) {
@@ -40,7 +40,9 @@ void BM_BuildNormalSystemChecked(benchmark::State& bench) {
         BeginPowerReportCommand();
         try {
             BuildNormalSystem(*state);
-        } catch (const EMathError&) {
+            bench.SkipWithError("the build did not fault");
+            break;
+        } catch (const EOverflow&) {
         }
         benchmark::DoNotOptimize(state->NormalSystem[0][0]);
     }

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -383,27 +384,39 @@ bool HoldsNegativeZeroAt(const double* row, const int* columns, int count) {
     return false;
 }
 
-// The update of the listed columns when the row, the pivot row and f are all
-// finite. Then the only possible fault is an overflow on a store, so the row
-// is computed into a scratch copy unchecked and committed when every result
-// is finite; otherwise the checked update runs on the untouched row and
-// faults exactly where it must.
-void UpdateFiniteRow(double* row, const double* pivotRow, double f, const int* columns, int count) {
+// The update of the listed columns (all of 0 .. count - 1 when allColumns)
+// when the row, the pivot row and f are all finite. Then the only possible
+// fault is an overflow on a store, so the row is computed into a scratch
+// copy unchecked and committed when every result is finite; otherwise the
+// checked update runs on the untouched row and faults exactly where it must.
+void UpdateFiniteRow(double* row, const double* pivotRow, double f, const int* columns, int count, bool allColumns) {
     constexpr std::uint64_t kExponentBits = 0x7FF0000000000000ULL;
+    const auto nonFinite = [](double v) {
+        return static_cast<std::uint64_t>((std::bit_cast<std::uint64_t>(v) & kExponentBits) == kExponentBits);
+    };
     double scratch[kRowLength];
-    std::uint64_t nonFinite = 0;
+    std::uint64_t anyNonFinite = 0;
     const Extended factor = f;
-    for (int i = 0; i < count; ++i) {
-        const int c = columns[i];
-        const double v = UpdatedEntry<Unchecked>(row[c], pivotRow[c], factor);
-        scratch[i] = v;
-        nonFinite |= static_cast<std::uint64_t>((std::bit_cast<std::uint64_t>(v) & kExponentBits) == kExponentBits);
+    if (allColumns) {
+        for (int c = 0; c < count; ++c) {
+            scratch[c] = UpdatedEntry<Unchecked>(row[c], pivotRow[c], factor);
+            anyNonFinite |= nonFinite(scratch[c]);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            scratch[i] = UpdatedEntry<Unchecked>(row[columns[i]], pivotRow[columns[i]], factor);
+            anyNonFinite |= nonFinite(scratch[i]);
+        }
     }
-    if (nonFinite != 0) [[unlikely]] {
+    if (anyNonFinite != 0) [[unlikely]] {
         UpdateListedColumns<Checked>(row, pivotRow, f, columns, count);
         return;
     }
-    for (int i = 0; i < count; ++i) row[columns[i]] = scratch[i];
+    if (allColumns) {
+        std::memcpy(row, scratch, sizeof(double) * static_cast<std::size_t>(count));
+    } else {
+        for (int i = 0; i < count; ++i) row[columns[i]] = scratch[i];
+    }
 }
 
 void EliminateChecked(AugmentedMatrix& M, int L, double exchangeThreshold, int firstStep) {
@@ -446,7 +459,7 @@ void EliminateChecked(AugmentedMatrix& M, int L, double exchangeThreshold, int f
             }
             if (f == 0.0) continue;
             // Here the row, the pivot row and f are finite.
-            UpdateFiniteRow(row, pivotRow, f, pivotColumns, count);
+            UpdateFiniteRow(row, pivotRow, f, pivotColumns, count, count == width);
             // Only a product this small can leave a -0 behind.
             if (MayRoundToNegativeZero(f, smallestEntry))
                 needsWholeRow[r] = HoldsNegativeZeroAt(row, pivotColumns, count);
