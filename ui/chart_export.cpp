@@ -39,6 +39,8 @@ QByteArray Svg(ChartScene& scene) {
     svg.setOutputDevice(&buffer);
     svg.setSize(scene.Size().toSize());
     svg.setViewBox(Whole(scene));
+    // CSS pixels: the drawing is as big in a browser as the chart was laid out.
+    svg.setResolution(96);
     svg.setTitle(QStringLiteral("curvefit chart"));
     QPainter painter(&svg);
     scene.Render(painter, Whole(scene));

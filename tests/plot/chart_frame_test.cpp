@@ -14,8 +14,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// data/smooth.txt.
-std::vector<ChartPoint> Smooth() {
+// Eight points on a wave.
+std::vector<ChartPoint> Wave() {
     return {{1, 6.98}, {4, 11.73}, {7, 12.87}, {10, 9.79}, {13, 4.13}, {16, 3.06}, {19, 4.77}, {22, 9.51}};
 }
 
@@ -31,7 +31,7 @@ double Highest(const std::vector<ChartPoint>& points) {
 }
 
 TEST(ChartFrame, TheFirstViewShowsEveryPointWithAMargin) {
-    const ChartInput input{"smooth.txt", Smooth(), {}, {}, 0};
+    const ChartInput input{"wave.txt", Wave(), {}, {}, 0};
     const ChartFrame frame = BuildChartFrame(input, std::nullopt, 700);
     const AxisRange x = PaddedRange(1, 22);
     const AxisRange y = PaddedRange(3.06, 12.87);
@@ -49,7 +49,7 @@ TEST(ChartFrame, TheFirstViewShowsEveryPointWithAMargin) {
 // that shoots off to 1e9 between them is not: the view stays within half
 // the points' height beyond them (and its margin), and the curve is clipped.
 TEST(ChartFrame, ANearCurveWidensTheViewAnExplodingOneIsClipped) {
-    const std::vector<ChartPoint> points = Smooth();
+    const std::vector<ChartPoint> points = Wave();
     const double height = Highest(points) - Lowest(points);
     const auto overshoot = [](double x) { return 8 + 6 * std::sin(x / 3.5); };  // 2 to 14
     const ChartInput near{"", points, overshoot, {}, 0};
@@ -74,7 +74,7 @@ TEST(ChartFrame, ANearCurveWidensTheViewAnExplodingOneIsClipped) {
 }
 
 TEST(ChartFrame, AGivenViewIsKeptAndTheCurvesAreSampledWithinIt) {
-    const ChartInput input{"", Smooth(), [](double x) { return x; }, [](double x) { return 2 * x; }, 1};
+    const ChartInput input{"", Wave(), [](double x) { return x; }, [](double x) { return 2 * x; }, 1};
     const ChartView view{{5, 8}, {-100, 100}};
     const ChartFrame frame = BuildChartFrame(input, view, 300);
     EXPECT_EQ(frame.View.X.Min, 5);
@@ -99,7 +99,7 @@ TEST(ChartFrame, ResidualsAreYLessPAtEachPointInExtendedPrecision) {
 }
 
 TEST(ChartFrame, TheResidualPaneComesWithALeastSquaresFitAndShowsZero) {
-    const std::vector<ChartPoint> points = Smooth();
+    const std::vector<ChartPoint> points = Wave();
     const ChartFrame splineOnly = BuildChartFrame({"", points, [](double) { return 5.0; }, {}, 0}, std::nullopt, 500);
     EXPECT_FALSE(splineOnly.Residuals);
 
@@ -120,7 +120,7 @@ TEST(ChartFrame, TheResidualPaneComesWithALeastSquaresFitAndShowsZero) {
 }
 
 TEST(ChartFrame, PrintChartDescribesAxesPointsFitsAndResiduals) {
-    const ChartInput input{"smooth.txt", Smooth(), [](double x) { return x == 22 ? std::nan("") : 8.0; },
+    const ChartInput input{"wave.txt", Wave(), [](double x) { return x == 22 ? std::nan("") : 8.0; },
                            [](double x) { return x / 2; }, 1};
     const ChartFrame frame = BuildChartFrame(input, ChartView{{0, 24}, {0, 15}}, 100);
     const Lines lines = ChartLines(input, frame);
@@ -133,8 +133,8 @@ TEST(ChartFrame, PrintChartDescribesAxesPointsFitsAndResiduals) {
                          "chart polynomial degree 1 " + samples,
                          "chart residuals -4.94 9.73",
                      }));
-    const ChartFrame bare = BuildChartFrame({"", Smooth(), {}, {}, 0}, ChartView{{0, 24}, {0, 15}}, 100);
-    const Lines none = ChartLines({"", Smooth(), {}, {}, 0}, bare);
+    const ChartFrame bare = BuildChartFrame({"", Wave(), {}, {}, 0}, ChartView{{0, 24}, {0, 15}}, 100);
+    const Lines none = ChartLines({"", Wave(), {}, {}, 0}, bare);
     EXPECT_EQ(none[3], "chart spline none");
     EXPECT_EQ(none[4], "chart polynomial none");
     EXPECT_EQ(none[5], "chart residuals none");
