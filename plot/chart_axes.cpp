@@ -173,6 +173,18 @@ AxisTicks ChooseTicks(AxisRange range, int maxTicks) {
     return ticks;
 }
 
+AxisTicks ChooseTicks(AxisRange range, const LabelRoom& room, int maxTicks) {
+    AxisTicks ticks = ChooseTicks(range, maxTicks);
+    if (!(room.Length > 0) || !room.LabelLength) return ticks;
+    for (int most = maxTicks; most > 2; --most) {
+        if (most < maxTicks) ticks = ChooseTicks(range, most);
+        double longest = 0;
+        for (const std::string& label : ticks.Labels) longest = std::max(longest, room.LabelLength(label));
+        if (static_cast<double>(ticks.Values.size()) * longest <= room.Length) return ticks;
+    }
+    return ChooseTicks(range, 2);
+}
+
 std::string ReadoutText(double value, double resolution) {
     if (!std::isfinite(value) || !std::isfinite(resolution) || !(resolution > 0)) return FloatToStr(value);
     const int decade = static_cast<int>(std::floor(std::log10(resolution)));

@@ -3,6 +3,7 @@
 // the limits within which the range may be zoomed and panned.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ struct AxisTicks {
 // program's (the locale's); zero is written like its neighbours ("0.0"
 // beside "0.5"), only without an exponent ("0" beside "0.5E6").
 AxisTicks ChooseTicks(AxisRange range, int maxTicks = 10);
+
+// How much room an axis gives its labels: its length (in pixels) and what
+// one label takes along it, padding included. Empty: room for any labels.
+struct LabelRoom {
+    double Length = 0;
+    std::function<double(const std::string&)> LabelLength;
+};
+
+// ChooseTicks with the most ticks, at most maxTicks, whose labels fit the
+// room side by side: ticks x the longest label <= the length. A short axis
+// gets fewer than 4 ticks, down to what ChooseTicks gives for at most 2.
+AxisTicks ChooseTicks(AxisRange range, const LabelRoom& room, int maxTicks = 10);
 
 // A value for the pointer's read-out: rounded to the decade of the
 // resolution (what one pixel spans), plain or scientific as FloatToStr

@@ -54,7 +54,7 @@ AxisRange FirstY(const std::vector<ChartPoint>& points, const std::vector<std::v
     return PaddedRange(static_cast<double>(lo), static_cast<double>(hi));
 }
 
-ResidualPane Pane(const std::vector<ChartPoint>& residuals, AxisRange shownX) {
+ResidualPane Pane(const std::vector<ChartPoint>& residuals, AxisRange shownX, const LabelRoom& room) {
     ResidualPane pane;
     pane.Residuals = residuals;
     // The residuals of the points in view, and zero, so the zero line shows.
@@ -71,7 +71,7 @@ ResidualPane Pane(const std::vector<ChartPoint>& residuals, AxisRange shownX) {
     }
     const Extent& used = anyShown ? shown : all;
     pane.Y = PaddedRange(used.Lo, used.Hi);
-    pane.YTicks = ChooseTicks(pane.Y, kResidualMaxTicks);
+    pane.YTicks = ChooseTicks(pane.Y, room, kResidualMaxTicks);
     return pane;
 }
 
@@ -91,7 +91,8 @@ std::vector<ChartPoint> Residuals(const std::vector<ChartPoint>& points, const s
     return residuals;
 }
 
-ChartFrame BuildChartFrame(const ChartInput& input, const std::optional<ChartView>& view, int columns) {
+ChartFrame BuildChartFrame(const ChartInput& input, const std::optional<ChartView>& view, int columns,
+                           const ChartRoom& room) {
     ChartFrame frame;
     const double first = input.Points.front().X;
     const double last = input.Points.back().X;
@@ -115,10 +116,15 @@ ChartFrame BuildChartFrame(const ChartInput& input, const std::optional<ChartVie
             *trace = CurveTrace{s.size(), TraceInBox(s, box)};
         }
     }
-    frame.XTicks = ChooseTicks(frame.View.X);
-    frame.YTicks = ChooseTicks(frame.View.Y);
-    if (input.Polynomial) frame.Residuals = Pane(Residuals(input.Points, input.Polynomial), frame.View.X);
+    if (input.Polynomial) frame.Residuals = Pane(Residuals(input.Points, input.Polynomial), frame.View.X, room.PaneY);
+    ChooseFrameTicks(frame, room);
     return frame;
+}
+
+void ChooseFrameTicks(ChartFrame& frame, const ChartRoom& room) {
+    frame.XTicks = ChooseTicks(frame.View.X, room.X);
+    frame.YTicks = ChooseTicks(frame.View.Y, room.Y);
+    if (frame.Residuals) frame.Residuals->YTicks = ChooseTicks(frame.Residuals->Y, room.PaneY, kResidualMaxTicks);
 }
 
 std::vector<std::string> ChartLines(const ChartInput& input, const ChartFrame& frame) {

@@ -61,12 +61,23 @@ constexpr double kCurveAllowance = 0.5;
 // Ticks on the residual pane's y axis, which is short.
 constexpr int kResidualMaxTicks = 5;
 
+// The room the labels of each axis have (chart_axes.h); empty: any.
+struct ChartRoom {
+    LabelRoom X;
+    LabelRoom Y;
+    LabelRoom PaneY;
+};
+
 // The frame for view, or with no view the first one: the points' x range
 // with a margin, and their y range with a margin, widened to take in the
 // curves as far as kCurveAllowance of the points' height. The curves are
-// sampled over `columns` pixel columns of the view's width. Requires at
-// least one point.
-ChartFrame BuildChartFrame(const ChartInput& input, const std::optional<ChartView>& view, int columns);
+// sampled over `columns` pixel columns of the view's width; the ticks fit
+// the room. Requires at least one point.
+ChartFrame BuildChartFrame(const ChartInput& input, const std::optional<ChartView>& view, int columns,
+                           const ChartRoom& room = {});
+
+// The frame's ticks chosen afresh for the room (its view and curves stay).
+void ChooseFrameTicks(ChartFrame& frame, const ChartRoom& room);
 
 // y - P(x) at each point, in extended precision, stored once.
 std::vector<ChartPoint> Residuals(const std::vector<ChartPoint>& points, const std::function<double(double)>& polynomial);

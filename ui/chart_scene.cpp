@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
@@ -29,8 +30,8 @@ constexpr double kResidualSize = 6;
 constexpr double kCurveWidth = 2;
 
 // The share of the height the residual pane takes, and its least height.
-constexpr double kPaneShare = 0.28;
-constexpr double kPaneLeast = 120;
+constexpr double kPaneShare = 0.3;
+constexpr double kPaneLeast = 150;
 
 QChart* NewChart() {
     auto* chart = new QChart;
@@ -46,6 +47,8 @@ QChart* NewChart() {
 QCategoryAxis* NewAxis(QChart& chart, Qt::Alignment side, const QString& title) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The ticks are chosen so that their labels fit; never cut one to "...".
+    axis->setTruncateLabels(false);
     axis->setTitleText(title);
     QFont font = QApplication::font();
     axis->setLabelsFont(font);
@@ -92,7 +95,48 @@ void ShowInLegend(QChart& chart, QAbstractSeries* series, bool shown) {
     for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(shown);
 }
 
+// Over the grid and the axes, under the points.
+constexpr double kCurveZ = 3.5;
+
 }  // namespace
+
+CurveItem::CurveItem(QGraphicsItem* parent, const QColor& colour) : QGraphicsItem(parent), Pen(colour, kCurveWidth) {
+    // With a vertex in every pixel column the joins' shape cannot be seen;
+    // bevels are the cheapest to stroke (no arcs).
+    Pen.setCapStyle(Qt::FlatCap);
+    Pen.setJoinStyle(Qt::BevelJoin);
+    setZValue(kCurveZ);
+}
+
+void CurveItem::SetLines(const std::vector<Polyline>& lines) { Lines = lines; }
+
+void CurveItem::Place(const ChartView& view, const QRectF& area) {
+    prepareGeometryChange();
+    Area = area;
+    Mapped.clear();
+    for (const Polyline& line : Lines) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(line.size()));
+        for (const ChartPoint& p : line)
+            polygon.append(QPointF(PositionOf(view.X, area.left(), area.right(), p.X),
+                                   PositionOf(view.Y, area.bottom(), area.top(), p.Y)));
+        Mapped.push_back(std::move(polygon));
+    }
+    update();
+}
+
+void CurveItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->save();
+    painter->setClipRect(Area);
+    painter->setPen(Pen);
+    for (const QPolygonF& line : Mapped) {
+        if (line.size() == 1)
+            painter->drawPoint(line.front());
+        else
+            painter->drawPolyline(line);
+    }
+    painter->restore();
+}
 
 ChartScene::ChartScene(QObject* parent) : QGraphicsScene(parent) {
     setBackgroundBrush(Qt::white);
@@ -106,6 +150,13 @@ ChartScene::ChartScene(QObject* parent) : QGraphicsScene(parent) {
     PlotY = NewAxis(*Plot, Qt::AlignLeft, QStringLiteral("y"));
     Points = NewMarkers(*Plot, PlotX, PlotY, kPointColour, kPointSize);
     Points->setName(QStringLiteral("points"));
+    SplineEntry = new QLineSeries;
+    PolynomialEntry = new QLineSeries;
+    for (QLineSeries* entry : {SplineEntry, PolynomialEntry}) Attach(*Plot, entry, PlotX, PlotY);
+    SplineEntry->setPen(QPen(kSplineColour, kCurveWidth));
+    PolynomialEntry->setPen(QPen(kPolynomialColour, kCurveWidth));
+    Spline = new CurveItem(Plot, kSplineColour);
+    Polynomial = new CurveItem(Plot, kPolynomialColour);
     addItem(Plot);
 
     Pane = NewChart();
@@ -132,24 +183,6 @@ void ChartScene::SetSize(const QSizeF& size) {
     Layout();
 }
 
-void ChartScene::ShowCurve(std::vector<QLineSeries*>& parts, const std::optional<CurveTrace>& trace,
-                           const QColor& colour, const QString& name) {
-    const std::size_t needed = trace ? std::max<std::size_t>(trace->Lines.size(), 1) : 1;
-    while (parts.size() < needed) {
-        auto* part = new QLineSeries;
-        part->setPen(QPen(colour, kCurveWidth));
-        Attach(*Plot, part, PlotX, PlotY);
-        parts.push_back(part);
-    }
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const bool used = trace && i < trace->Lines.size();
-        parts[i]->replace(used ? AsPoints(trace->Lines[i], false) : QList<QPointF>());
-        // One legend entry for the fit, also when nothing of it is in view.
-        if (i == 0) parts[i]->setName(name);
-        ShowInLegend(*Plot, parts[i], i == 0 && trace.has_value());
-    }
-}
-
 void ChartScene::Show(const ChartInput& input, const ChartFrame& frame) {
     Drawn = true;
     Nothing->hide();
@@ -157,9 +190,13 @@ void ChartScene::Show(const ChartInput& input, const ChartFrame& frame) {
     SetTicks(*PlotX, frame.View.X, frame.XTicks);
     SetTicks(*PlotY, frame.View.Y, frame.YTicks);
     Points->replace(AsPoints(input.Points, true));
-    ShowCurve(SplineParts, frame.Spline, kSplineColour, QStringLiteral("natural cubic spline"));
-    ShowCurve(PolynomialParts, frame.Polynomial, kPolynomialColour,
-              QStringLiteral("least-squares polynomial of degree %1").arg(input.Degree));
+    View = frame.View;
+    Spline->SetLines(frame.Spline ? frame.Spline->Lines : std::vector<Polyline>());
+    Polynomial->SetLines(frame.Polynomial ? frame.Polynomial->Lines : std::vector<Polyline>());
+    SplineEntry->setName(QStringLiteral("natural cubic spline"));
+    PolynomialEntry->setName(QStringLiteral("least-squares polynomial of degree %1").arg(input.Degree));
+    ShowInLegend(*Plot, SplineEntry, frame.Spline.has_value());
+    ShowInLegend(*Plot, PolynomialEntry, frame.Polynomial.has_value());
 
     PaneShown = frame.Residuals.has_value();
     if (PaneShown) {
@@ -190,6 +227,7 @@ void ChartScene::Layout() {
     // view and picture. Hiding it would not do: a hidden chart does not
     // measure its axis labels, and lays itself out wrongly once shown.
     const QRectF parked(QPointF(0, size.height() + 100), QSizeF(size.width(), kPaneLeast));
+    if (!Drawn || !PaneShown) Aligned.reset();
     if (!Drawn) {
         Plot->setGeometry(parked);
         Pane->setGeometry(parked.translated(0, kPaneLeast));
@@ -207,6 +245,15 @@ void ChartScene::Layout() {
     }
     const double paneHeight = std::min(size.height() / 2, std::max(kPaneLeast, size.height() * kPaneShare));
     const double plotHeight = size.height() - paneHeight;
+    // The shared span depends only on the size and the labels' widths at the
+    // edges; while those stay (a pan, most zoom steps) it stays too, and one
+    // pass lays the charts out around it.
+    const AlignmentKey key{size, LabelsWidth(*PlotY), LabelsWidth(*PaneY), EdgeLabelsWidth(*PaneX)};
+    if (Aligned && key == *Aligned) {
+        Relayout();
+        return;
+    }
+    Aligned = key;
     // Each chart lays itself out; then both plot areas take the narrower of
     // the two spans, so that an x lies at the same place in both.
     Plot->setPlotArea(QRectF());
@@ -223,6 +270,40 @@ void ChartScene::Layout() {
     Relayout();
 }
 
+ChartRoom ChartScene::Room() {
+    // A label takes its size and some room between it and the next.
+    constexpr double kLabelPadding = 12;
+    const QFontMetricsF metrics(PlotX->labelsFont());
+    // Labels one above the other need only not touch.
+    const double lineHeight = metrics.height() + 2;
+    const auto width = [metrics](const std::string& label) {
+        return metrics.horizontalAdvance(ToQString(label)) + kLabelPadding;
+    };
+    const auto height = [lineHeight](const std::string&) { return lineHeight; };
+    // Before the first drawing the areas are guessed from the size: the
+    // title, legend, labels and axis titles take about this much.
+    const QSizeF size = sceneRect().size();
+    QRectF plot = PlotArea();
+    QRectF pane = Pane->mapRectToScene(Pane->plotArea());
+    if (!Drawn) plot = QRectF(0, 0, size.width() - 90, size.height() * (1 - kPaneShare) - 110);
+    if (!Drawn || !PaneShown) pane = QRectF(0, 0, plot.width(), size.height() * kPaneShare - 60);
+    return {{plot.width(), width}, {plot.height(), height}, {pane.height(), height}};
+}
+
+double ChartScene::LabelsWidth(QCategoryAxis& axis) {
+    const QFontMetricsF metrics(axis.labelsFont());
+    double widest = 0;
+    for (const QString& label : axis.categoriesLabels()) widest = std::max(widest, metrics.horizontalAdvance(label));
+    return widest;
+}
+
+std::pair<double, double> ChartScene::EdgeLabelsWidth(QCategoryAxis& axis) {
+    const QStringList labels = axis.categoriesLabels();
+    if (labels.isEmpty()) return {0, 0};
+    const QFontMetricsF metrics(axis.labelsFont());
+    return {metrics.horizontalAdvance(labels.front()), metrics.horizontalAdvance(labels.back())};
+}
+
 void ChartScene::Relayout() {
     // Now, not when the event loop is next back: a picture of the scene may
     // be taken before it is.
@@ -231,6 +312,7 @@ void ChartScene::Relayout() {
         chart->layout()->activate();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (CurveItem* curve : {Spline, Polynomial}) curve->Place(View, Plot->plotArea());
 }
 
 QRectF ChartScene::PlotArea() const { return Drawn ? Plot->mapRectToScene(Plot->plotArea()) : QRectF(); }

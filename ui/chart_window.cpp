@@ -37,6 +37,21 @@ constexpr int kLeastBand = 4;
 // The pointer is near a point within this many pixels.
 constexpr double kNearPoint = 8;
 
+// The ticks were chosen for the room the axes had before the frame was
+// drawn; drawn, the plot may have grown or shrunk (the residual pane came or
+// went, labels widened). Where the room now asks for other ticks, the frame
+// takes them and is drawn again; that settles it (the axes' ends are kept).
+void ChooseTicksForLayout(ChartScene& scene, ChartFrame& frame, const ChartInput& input) {
+    const auto labels = [](const ChartFrame& f) {
+        std::vector<std::vector<std::string>> all{f.XTicks.Labels, f.YTicks.Labels};
+        if (f.Residuals) all.push_back(f.Residuals->YTicks.Labels);
+        return all;
+    };
+    const auto before = labels(frame);
+    ChooseFrameTicks(frame, scene.Room());
+    if (labels(frame) != before) scene.Show(input, frame);
+}
+
 // What one pixel spans along an axis drawn over `pixels` pixels.
 double Resolution(AxisRange range, double pixels) {
     return pixels > 0 ? (static_cast<long double>(range.Max) - range.Min) / pixels : 0;
@@ -210,8 +225,9 @@ void ChartWindow::Rebuild() {
         Scene->ShowNothing(Content.NoneReason);
         return;
     }
-    Current = BuildChartFrame(Content.Input, Zoom, Columns());
+    Current = BuildChartFrame(Content.Input, Zoom, Columns(), Scene->Room());
     Scene->Show(Content.Input, *Current);
+    ChooseTicksForLayout(*Scene, *Current, Content.Input);
 }
 
 std::vector<std::string> ChartWindow::Lines() const {
@@ -374,7 +390,9 @@ void ChartWindow::DrawInto(ChartScene& scene, const QSizeF& size) const {
     }
     // Sampled for the picture's pixels, in the view the window shows.
     const int columns = static_cast<int>(std::ceil(size.width() * kChartPictureScale));
-    scene.Show(Content.Input, BuildChartFrame(Content.Input, Current->View, columns));
+    ChartFrame frame = BuildChartFrame(Content.Input, Current->View, columns, scene.Room());
+    scene.Show(Content.Input, frame);
+    ChooseTicksForLayout(scene, frame, Content.Input);
 }
 
 }  // namespace curvefit

@@ -144,6 +144,33 @@ TEST(ChartAxes, LimitsWidenOnlyWhatIsTooNarrow) {
     EXPECT_EQ(beyond.Min, -kMax);
 }
 
+// With little room the ticks thin out until their labels fit side by side:
+// 8 pixels a character here.
+TEST(ChartAxes, TicksThinOutUntilTheirLabelsFit) {
+    const auto eightEach = [](const std::string& label) { return 8.0 * static_cast<double>(label.size()); };
+    const AxisRange range = PaddedRange(150000, 3000000);
+    struct Case {
+        double length;
+        Labels labels;
+    } cases[] = {
+        {1000, {"0.5E6", "1.0E6", "1.5E6", "2.0E6", "2.5E6", "3.0E6"}},  // room for all
+        {0, {"0.5E6", "1.0E6", "1.5E6", "2.0E6", "2.5E6", "3.0E6"}},     // no limit given
+        {200, {"1E6", "2E6", "3E6"}},
+        {60, {"2E6"}},  // the fewest: at most 2
+    };
+    for (const Case& c : cases) {
+        const AxisTicks ticks = ChooseTicks(range, LabelRoom{c.length, eightEach});
+        EXPECT_EQ(ticks.Labels, c.labels) << c.length;
+    }
+    // A short vertical axis, 18 pixels a label: the residual pane's.
+    const auto line = [](const std::string&) { return 18.0; };
+    const AxisTicks pane = ChooseTicks(PaddedRange(-4.5e-4, 4.5e-4), LabelRoom{90, line}, 5);
+    EXPECT_EQ(pane.Labels, (Labels{"-0.0004", "-0.0002", "0.0000", "0.0002", "0.0004"}));
+    const AxisTicks shorter = ChooseTicks(PaddedRange(-4.5e-4, 4.5e-4), LabelRoom{60, line}, 5);
+    EXPECT_LE(shorter.Values.size() * 18.0, 60.0);
+    EXPECT_GE(shorter.Values.size(), 1u);
+}
+
 TEST(ChartAxes, LabelsUseTheProgramsDecimalSeparator) {
     const char saved = DecimalSeparator();
     SetDecimalSeparator(',');
