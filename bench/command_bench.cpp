@@ -705,15 +705,39 @@ void BM_ChartMemory(benchmark::State& bench) {
 }
 BENCHMARK(BM_ChartMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Every chart benchmark runs at both capacities.
+void AtBothCapacities(benchmark::internal::Benchmark* run) {
+    run->ArgName("spline51")->Arg(0)->Arg(1)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+}
+
+// The chart window opened at the benchmark's capacity, and a count of its
+// paints; nothing when the fits could not be made.
+ChartWindow* OpenChartAtCapacity(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    if (!ChartAtCapacity(b, static_cast<int>(bench.range(0)), bench)) return nullptr;
+    b.Form->ChartAction->trigger();
+    CommandBench::Settle();
+    return b.Form->ChartView();
+}
+
+// After the timed loop: every iteration painted, no box came up; the
+// window closed again at its whole chart.
+void CloseChart(benchmark::State& bench, ChartWindow& chart, const PaintCounter& paints) {
+    if (paints.Count < bench.iterations()) bench.SkipWithError("the chart was not painted every time");
+    Bench->NoBox(bench);
+    chart.ResetView();
+    chart.close();
+    CommandBench::Settle();
+}
+
 // Opening the chart window (Ctrl+G) at capacity: the points, the curves
 // sampled across the plot, the residuals, Qt Charts' layout and the paint.
 // The window is created once; each iteration opens it after it was closed.
 void BM_ChartOpen(benchmark::State& bench) {
     CommandBench& b = *Bench;
-    if (!ChartAtCapacity(b, static_cast<int>(bench.range(0)), bench)) return;
-    b.Form->ChartAction->trigger();
-    CommandBench::Settle();
-    ChartWindow& chart = *b.Form->ChartView();
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    ChartWindow& chart = *window;
     PaintCounter paints(*chart.Canvas->viewport());
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -723,44 +747,23 @@ void BM_ChartOpen(benchmark::State& bench) {
         b.Form->ChartAction->trigger();
         CommandBench::Settle();
     }
-    if (paints.Count < bench.iterations()) bench.SkipWithError("the chart was not painted every time");
-    if (!b.NoBox(bench)) return;
     bench.counters["samples"] = static_cast<double>(chart.Frame()->Polynomial->Samples);
-    chart.close();
-    CommandBench::Settle();
+    CloseChart(bench, chart, paints);
 }
-BENCHMARK(BM_ChartOpen)
-    ->ArgName("spline51")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseRealTime()
-    ->MinTime(kMinTime)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartOpen)->Apply(AtBothCapacities);
 
 // The open chart brought up to date, as after every load and Run step.
 void BM_ChartRefresh(benchmark::State& bench) {
-    CommandBench& b = *Bench;
-    if (!ChartAtCapacity(b, static_cast<int>(bench.range(0)), bench)) return;
-    b.Form->ChartAction->trigger();
-    CommandBench::Settle();
-    ChartWindow& chart = *b.Form->ChartView();
-    PaintCounter paints(*chart.Canvas->viewport());
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    PaintCounter paints(*window->Canvas->viewport());
     for (auto _ : bench) {
-        chart.SourceChanged(false);
+        window->SourceChanged(false);
         CommandBench::Settle();
     }
-    if (paints.Count < bench.iterations()) bench.SkipWithError("the chart was not painted every time");
-    if (!b.NoBox(bench)) return;
-    chart.close();
-    CommandBench::Settle();
+    CloseChart(bench, *window, paints);
 }
-BENCHMARK(BM_ChartRefresh)
-    ->ArgName("spline51")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseRealTime()
-    ->MinTime(kMinTime)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRefresh)->Apply(AtBothCapacities);
 
 // One zoom step (a wheel notch or +/-) or one pan step (an arrow key) at
 // capacity: the curves sampled afresh for the new view, the axes, the paint.
@@ -768,11 +771,9 @@ BENCHMARK(BM_ChartRefresh)
 // layout) and the paint that follows.
 void ChartStepBench(benchmark::State& bench, const std::function<void(ChartWindow&, bool)>& step) {
     using Clock = std::chrono::steady_clock;
-    CommandBench& b = *Bench;
-    if (!ChartAtCapacity(b, static_cast<int>(bench.range(0)), bench)) return;
-    b.Form->ChartAction->trigger();
-    CommandBench::Settle();
-    ChartWindow& chart = *b.Form->ChartView();
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    ChartWindow& chart = *window;
     PaintCounter paints(*chart.Canvas->viewport());
     bool forth = true;
     std::chrono::duration<double> stepping{0}, painting{0};
@@ -788,34 +789,18 @@ void ChartStepBench(benchmark::State& bench, const std::function<void(ChartWindo
     const double n = static_cast<double>(bench.iterations());
     bench.counters["step_ms"] = 1e3 * stepping.count() / n;
     bench.counters["paint_ms"] = 1e3 * painting.count() / n;
-    if (paints.Count < bench.iterations()) bench.SkipWithError("the chart was not painted every time");
-    if (!b.NoBox(bench)) return;
-    chart.ResetView();
-    chart.close();
-    CommandBench::Settle();
+    CloseChart(bench, chart, paints);
 }
 
 void BM_ChartZoom(benchmark::State& bench) {
     ChartStepBench(bench, [](ChartWindow& chart, bool in) { chart.ZoomBy(in ? 1.25 : 0.8); });
 }
-BENCHMARK(BM_ChartZoom)
-    ->ArgName("spline51")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseRealTime()
-    ->MinTime(kMinTime)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartZoom)->Apply(AtBothCapacities);
 
 void BM_ChartPan(benchmark::State& bench) {
     ChartStepBench(bench, [](ChartWindow& chart, bool right) { chart.PanBy(right ? 0.1 : -0.1, 0); });
 }
-BENCHMARK(BM_ChartPan)
-    ->ArgName("spline51")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseRealTime()
-    ->MinTime(kMinTime)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartPan)->Apply(AtBothCapacities);
 
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -62,6 +63,22 @@ void Attach(QChart& chart, QAbstractSeries* series, QCategoryAxis* x, QCategoryA
     chart.addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
+}
+
+// A marker as its scatter series draws it (a disc with a white rim), as an
+// image of ratio device pixels a unit.
+QImage MarkerImage(const QColor& colour, double size, double ratio) {
+    const int pixels = static_cast<int>(std::ceil(size * ratio));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(QPen(Qt::white, ratio / 2));
+    const double rim = ratio / 4;
+    painter.drawEllipse(QRectF(rim, rim, pixels - 2 * rim, pixels - 2 * rim));
+    painter.end();
+    return image;
 }
 
 QScatterSeries* NewMarkers(QChart& chart, QCategoryAxis* x, QCategoryAxis* y, const QColor& colour, double size) {
@@ -177,6 +194,15 @@ ChartScene::ChartScene(QObject* parent) : QGraphicsScene(parent) {
 }
 
 ChartScene::~ChartScene() = default;
+
+void ChartScene::UseMarkerImages(double devicePixelRatio) {
+    if (devicePixelRatio == MarkerRatio) return;
+    MarkerRatio = devicePixelRatio;
+    const bool images = devicePixelRatio > 0;
+    Points->setLightMarker(images ? MarkerImage(kPointColour, kPointSize, devicePixelRatio) : QImage());
+    PaneResiduals->setLightMarker(images ? MarkerImage(kPolynomialColour, kResidualSize, devicePixelRatio)
+                                         : QImage());
+}
 
 void ChartScene::SetSize(const QSizeF& size) {
     setSceneRect(QRectF(QPointF(0, 0), size));

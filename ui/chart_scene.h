@@ -66,6 +66,11 @@ public:
     explicit ChartScene(QObject* parent = nullptr);
     ~ChartScene() override;
 
+    // Markers as images drawn for this many device pixels a unit: on a
+    // screen or in a PNG, several hundred markers paint much faster so than
+    // as shapes. 0 (the start): as shapes, for a vector drawing (SVG, PDF).
+    void UseMarkerImages(double devicePixelRatio);
+
     // The scene's size; the plot and the pane are laid out in it.
     void SetSize(const QSizeF& size);
     QSizeF Size() const { return sceneRect().size(); }
@@ -123,6 +128,7 @@ private:
     QCategoryAxis* PaneY = nullptr;
     QLineSeries* ZeroLine = nullptr;
     ChartView View;
+    double MarkerRatio = 0;
     bool PaneShown = false;
     bool Drawn = false;
 };

@@ -197,6 +197,7 @@ int ChartWindow::Columns() const {
 }
 
 void ChartWindow::CanvasResized() {
+    Scene->UseMarkerImages(Canvas->devicePixelRatioF());
     Scene->SetSize(Canvas->viewport()->size());
     Canvas->setSceneRect(Scene->sceneRect());
     if (isVisible()) Rebuild();
@@ -364,6 +365,7 @@ void ChartWindow::SaveChartAs(std::optional<QSize> size) {
     std::optional<std::string> reason;
     if (const std::optional<ChartFormat> format = ChartFormatOf(*path)) {
         ChartScene scene;
+        if (*format == ChartFormat::Png) scene.UseMarkerImages(kChartPictureScale);
         DrawInto(scene, size ? QSizeF(*size) : Scene->Size());
         reason = WriteChart(scene, *format, *path);
     } else {
@@ -378,6 +380,7 @@ void ChartWindow::SaveChartCommand(std::optional<QSize> size) {
 
 void ChartWindow::CopyChart() {
     ChartScene scene;
+    scene.UseMarkerImages(kChartPictureScale);
     DrawInto(scene, Scene->Size());
     QGuiApplication::clipboard()->setImage(ChartPicture(scene));
 }
