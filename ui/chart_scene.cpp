@@ -26,7 +26,7 @@ namespace {
 
 const QColor kPointColour(30, 30, 30);
 const QColor kZeroLineColour(120, 120, 120);
-constexpr double kPointSize = 7;
+constexpr double kPointSize = 8;
 constexpr double kResidualSize = 6;
 constexpr double kCurveWidth = 2;
 
