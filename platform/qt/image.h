@@ -40,6 +40,7 @@ public:
 
     // Adds a command to the context menu, after its own.
     void AddContextAction(QAction* action);
+    const std::vector<QAction*>& ContextActions() const { return ExtraActions; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -63,6 +64,10 @@ protected:
 TEST_F(ChartWindowTest, ChartOpensFromBothMenusBesideTheWindowAndFollowsEveryLoadAndRun) {
     // The menu entry is one action, in the picture's and the table's menus.
     EXPECT_EQ(Form->ChartAction->text(), "Chart...");
+    const auto& picture = Form->Image1->ContextActions();
+    const auto& table = Form->StringGrid->ContextActions();
+    EXPECT_NE(std::find(picture.begin(), picture.end(), Form->ChartAction), picture.end());
+    EXPECT_NE(std::find(table.begin(), table.end(), Form->ChartAction), table.end());
     ChartWindow& chart = OpenChart();
     EXPECT_TRUE(chart.isVisible());
     EXPECT_FALSE(chart.isModal());
