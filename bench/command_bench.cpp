@@ -18,6 +18,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "platform/convert.h"
 #include "spline/spline_eval.h"
 #include "ui/Unit1.h"
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/key_events.h"
@@ -632,6 +634,174 @@ BENCHMARK(BM_PlotPolynomial199Range30)
     ->UseRealTime()
     ->MinTime(kMinTime)
     ->Unit(benchmark::kMillisecond);
+
+// The chart window at capacity: 200 points in [-1, 1] with the polynomial
+// of degree 199 and its residual pane (0), or 51 points with the spline and
+// the polynomial of degree 50 over them (1).
+bool ChartAtCapacity(CommandBench& b, int which, benchmark::State& bench) {
+    if (which == 0) {
+        FitOls199(b);
+    } else {
+        SolveSpline51(b);
+        b.UseOls();
+        b.SetDegree(kMaxSplinePoints - 1);
+        b.Run();
+    }
+    if (!b.NoBox(bench)) return false;
+    const LastRun& last = b.Form->LastRunRecord();
+    if (!last.PolynomialDegree() || (which == 1 && !last.HasSpline())) {
+        bench.SkipWithError("the fits are not there");
+        return false;
+    }
+    return true;
+}
+
+// Resident memory in MB (VmRSS).
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// What the chart window adds to the process's resident memory: before its
+// first opening, and after it was opened at capacity (both fits, 51 points),
+// zoomed, panned, copied to the clipboard and refreshed. Measured once, at
+// the first chart window the process makes (so this comes before the other
+// chart benchmarks); repetitions report the same figures.
+void BM_ChartMemory(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    static std::optional<std::pair<double, double>> measured;
+    if (!measured && b.Form->ChartView()) {
+        bench.SkipWithError("a chart window was made before: run this benchmark first or alone");
+        return;
+    }
+    for (auto _ : bench) {
+        if (measured) continue;
+        bench.PauseTiming();
+        if (!ChartAtCapacity(b, 1, bench)) return;
+        CommandBench::Settle();
+        const double before = ResidentMb();
+        bench.ResumeTiming();
+        b.Form->ChartAction->trigger();
+        CommandBench::Settle();
+        ChartWindow& chart = *b.Form->ChartView();
+        for (int i = 0; i < 10; ++i) {
+            chart.ZoomBy(1.25);
+            chart.PanBy(0.05, 0.05);
+            CommandBench::Settle();
+        }
+        chart.CopyChart();
+        chart.SourceChanged(true);
+        CommandBench::Settle();
+        measured = std::pair{before, ResidentMb() - before};
+        chart.close();
+        CommandBench::Settle();
+    }
+    if (!measured) return;
+    bench.counters["rss_before_mb"] = measured->first;
+    bench.counters["rss_added_mb"] = measured->second;
+}
+BENCHMARK(BM_ChartMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Every chart benchmark runs at both capacities.
+void AtBothCapacities(benchmark::internal::Benchmark* run) {
+    run->ArgName("spline51")->Arg(0)->Arg(1)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+}
+
+// The chart window opened at the benchmark's capacity, and a count of its
+// paints; nothing when the fits could not be made.
+ChartWindow* OpenChartAtCapacity(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    if (!ChartAtCapacity(b, static_cast<int>(bench.range(0)), bench)) return nullptr;
+    b.Form->ChartAction->trigger();
+    CommandBench::Settle();
+    return b.Form->ChartView();
+}
+
+// After the timed loop: every iteration painted, no box came up; the
+// window closed again at its whole chart.
+void CloseChart(benchmark::State& bench, ChartWindow& chart, const PaintCounter& paints) {
+    if (paints.Count < bench.iterations()) bench.SkipWithError("the chart was not painted every time");
+    Bench->NoBox(bench);
+    chart.ResetView();
+    chart.close();
+    CommandBench::Settle();
+}
+
+// Opening the chart window (Ctrl+G) at capacity: the points, the curves
+// sampled across the plot, the residuals, Qt Charts' layout and the paint.
+// The window is created once; each iteration opens it after it was closed.
+void BM_ChartOpen(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    ChartWindow& chart = *window;
+    PaintCounter paints(*chart.Canvas->viewport());
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        chart.close();
+        CommandBench::Settle();
+        bench.ResumeTiming();
+        b.Form->ChartAction->trigger();
+        CommandBench::Settle();
+    }
+    bench.counters["samples"] = static_cast<double>(chart.Frame()->Polynomial->Samples);
+    CloseChart(bench, chart, paints);
+}
+BENCHMARK(BM_ChartOpen)->Apply(AtBothCapacities);
+
+// The open chart brought up to date, as after every load and Run step.
+void BM_ChartRefresh(benchmark::State& bench) {
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    PaintCounter paints(*window->Canvas->viewport());
+    for (auto _ : bench) {
+        window->SourceChanged(false);
+        CommandBench::Settle();
+    }
+    CloseChart(bench, *window, paints);
+}
+BENCHMARK(BM_ChartRefresh)->Apply(AtBothCapacities);
+
+// One zoom step (a wheel notch or +/-) or one pan step (an arrow key) at
+// capacity: the curves sampled afresh for the new view, the axes, the paint.
+// The counters split the time into the step (sampling, series, axes,
+// layout) and the paint that follows.
+void ChartStepBench(benchmark::State& bench, const std::function<void(ChartWindow&, bool)>& step) {
+    using Clock = std::chrono::steady_clock;
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    ChartWindow& chart = *window;
+    PaintCounter paints(*chart.Canvas->viewport());
+    bool forth = true;
+    std::chrono::duration<double> stepping{0}, painting{0};
+    for (auto _ : bench) {
+        const auto t0 = Clock::now();
+        step(chart, forth);
+        forth = !forth;
+        const auto t1 = Clock::now();
+        CommandBench::Settle();
+        stepping += t1 - t0;
+        painting += Clock::now() - t1;
+    }
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["step_ms"] = 1e3 * stepping.count() / n;
+    bench.counters["paint_ms"] = 1e3 * painting.count() / n;
+    CloseChart(bench, chart, paints);
+}
+
+void BM_ChartZoom(benchmark::State& bench) {
+    ChartStepBench(bench, [](ChartWindow& chart, bool in) { chart.ZoomBy(in ? 1.25 : 0.8); });
+}
+BENCHMARK(BM_ChartZoom)->Apply(AtBothCapacities);
+
+void BM_ChartPan(benchmark::State& bench) {
+    ChartStepBench(bench, [](ChartWindow& chart, bool right) { chart.PanBy(right ? 0.1 : -0.1, 0); });
+}
+BENCHMARK(BM_ChartPan)->Apply(AtBothCapacities);
+
 
 }  // namespace
 }  // namespace curvefit

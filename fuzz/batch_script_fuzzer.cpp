@@ -122,6 +122,15 @@ std::string ConfineScript(const std::string& script) {
             line = command + " " + ScratchPath("picture.png");
         } else if (command == "save-table" && !rest.empty()) {
             line = command + " " + ScratchPath("table.csv");
+        } else if (command == "save-chart" && !rest.empty()) {
+            // The path is the first word; the format follows its ending, and
+            // a size after it stays.
+            const std::size_t end = rest.find(' ');
+            const std::string path = rest.substr(0, end);
+            const std::string ending = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+            const std::string name = ending == ".svg" || ending == ".pdf" || ending == ".png" ? "chart" + ending
+                                                                                               : "chart.txt";
+            line = command + " " + ScratchPath(name) + (end == std::string::npos ? std::string() : rest.substr(end));
         } else if (command == "screenshot-box") {
             const std::size_t kind = rest.find(' ');
             line = command + " " + ScratchPath("box.png") +

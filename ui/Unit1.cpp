@@ -18,7 +18,10 @@
 #include "spline/spline_eval.h"
 #include "spline/spline_run.h"
 #include "report/last_run_report.h"
+#include "ui/chart_source.h"
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
+#include "ui/window_placement.h"
 #include "platform/qt/qt_text.h"
 #include "ui/file_drop.h"
 #include "ui/form_fonts.h"
@@ -83,7 +86,10 @@ TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
 
     WireEvents();
     SetTabOrder();
-    Last.OnChange = [this] { RefreshFitReport(); };
+    Last.OnChange = [this] {
+        RefreshFitReport();
+        RefreshChart();
+    };
     // The controls take no drops, so every drag over the window reaches it.
     setAcceptDrops(true);
 }
@@ -202,6 +208,14 @@ void TForm1::BuildOutputPage() {
     connect(FitReportAction, &QAction::triggered, this,
             [this] { RunGuarded(App, [this] { ShowFitReport(); }); });
     StringGrid->AddContextAction(FitReportAction);
+
+    // Ctrl+G: taken by nothing in the edit boxes, the grid or the window.
+    ChartAction = new QAction(QStringLiteral("Chart..."), this);
+    ChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    ChartAction->setShortcutContext(Qt::WindowShortcut);
+    connect(ChartAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ShowChart(); }); });
+    addAction(ChartAction);
+    StringGrid->AddContextAction(ChartAction);
 }
 
 void TForm1::BuildFigurePage() {
@@ -209,6 +223,7 @@ void TForm1::BuildFigurePage() {
     TabSheet3->setFont(FontA());
     Image1 = new TImage(App, TabSheet3);
     Image1->setGeometry(9, 17, 359, 334);
+    Image1->AddContextAction(ChartAction);
     Button5 = new TButton(App, "Cublic", TabSheet3);
     Button5->setGeometry(164, 366, 65, 25);
     Button6 = new TButton(App, "OLS", TabSheet3);
@@ -348,6 +363,19 @@ void TForm1::ShowFitReport() {
     ReportDialog->show();
     ReportDialog->raise();
     ReportDialog->activateWindow();
+}
+
+void TForm1::RefreshChart() {
+    if (ChartDialog) ChartDialog->SourceChanged(Last.LastLoadOutcome() == LastRun::LoadOutcome::Loading);
+}
+
+void TForm1::ShowChart() {
+    if (!ChartDialog) {
+        ChartDialog = new ChartWindow(
+            App, [this] { return ChartContentOf(Last, State, Edit1->Text()); }, this);
+    }
+    ShowBeside(*ChartDialog, *this);
+    ChartDialog->Refresh();
 }
 
 void TForm1::Edit7Change(QObject*) { Edit10->SetText(PolynomialResultText(State, Edit7->Text())); }

@@ -20,6 +20,7 @@ class QAction;
 namespace curvefit {
 
 class FitReportDialog;
+class ChartWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -103,6 +104,13 @@ public:
     // The report window, once opened.
     FitReportDialog* ReportWindow() const { return ReportDialog; }
     QAction* FitReportAction = nullptr;
+    // "Chart..." (the picture's and the Output Table's menus, Ctrl+G
+    // anywhere in the window): opens the chart window beside this one, or
+    // brings it up to date and to the front.
+    void ShowChart();
+    // The chart window, once opened.
+    ChartWindow* ChartView() const { return ChartDialog; }
+    QAction* ChartAction = nullptr;
     // Loads a file handed in from outside (the command line, a dropped file)
     // exactly as if "..." had been pressed and the file chosen in the dialog.
     // path: absolute, or relative to the current folder. It runs once the
@@ -130,12 +138,16 @@ private:
     void RefuseRun(const std::string& message);
     // Shows the new report in the window when it is open.
     void RefreshFitReport();
+    // Tells the chart window (when there is one) that the load or Run took
+    // a step.
+    void RefreshChart();
     void OpenFileNow(const std::string& path);
 
     Application& App;
     ComputationState& State;
     LastRun Last;
     FitReportDialog* ReportDialog = nullptr;
+    ChartWindow* ChartDialog = nullptr;
 };
 
 }  // namespace curvefit

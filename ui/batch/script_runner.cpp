@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QUrl>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "ui/batch/drop_events.h"
 #include "ui/batch/key_events.h"
 #include "ui/batch/print_commands.h"
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
 
 namespace curvefit {
@@ -30,6 +32,17 @@ int ParseInt(const std::string& text, const char* what) {
     const char* last = first + text.size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (text.empty() || error != std::errc() || end != last)
+        throw ScriptError(std::string("bad ") + what + " '" + text + "'");
+    return value;
+}
+
+// A finite number, written with a point ("-2.5", "1e6").
+double ParseNumber(const std::string& text, const char* what) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
         throw ScriptError(std::string("bad ") + what + " '" + text + "'");
     return value;
 }
@@ -73,6 +86,25 @@ TStringGrid& ReportGrid(const TForm1& form, TStringGrid* FitReportDialog::*grid)
     FitReportDialog* window = form.ReportWindow();
     if (!window || !window->isVisible()) throw ScriptError("the report window is not open (fit-report opens it)");
     return *(window->*grid);
+}
+
+// The open chart window.
+ChartWindow& OpenChart(const TForm1& form) {
+    ChartWindow* window = form.ChartView();
+    if (!window || !window->isVisible()) throw ScriptError("the chart window is not open (chart opens it)");
+    return *window;
+}
+
+// The size a chart is laid out at for a file: W and H when given.
+std::optional<QSize> ChartSize(const Args& args) {
+    if (args.size() < 3) return std::nullopt;
+    constexpr int kLeast = 100, kMost = 2000;
+    const int width = ParseInt(args[1], "width");
+    const int height = ParseInt(args[2], "height");
+    if (width < kLeast || width > kMost || height < kLeast || height > kMost)
+        throw ScriptError("the chart's size is " + std::to_string(kLeast) + " to " + std::to_string(kMost) +
+                          " each way, not " + args[1] + " x " + args[2]);
+    return QSize(width, height);
 }
 
 // Ctrl+A, then Ctrl+C, as a user copies a whole grid.
@@ -226,6 +258,34 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Summary)); }},
     {"copy-report table", "press Ctrl+A, then Ctrl+C on the table of the open report window",
      [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Table)); }},
+    {"chart", "press Ctrl+G: open the chart window beside the window, or bring it up to date",
+     [](BatchContext& c, const Args&) { c.Form.ChartAction->trigger(); }},
+    {"print chart",
+     "print what the open chart window shows: \"chart x-axis MIN MAX ticks ...\", the y axis, the points, the "
+     "fits and the residuals, or \"chart none: REASON\"",
+     [](BatchContext& c, const Args&) {
+         for (const std::string& text : OpenChart(c.Form).Lines()) c.Out << text << '\n';
+     }},
+    {"chart-zoom X1 X2 Y1 Y2", "show x from X1 to X2 and y from Y1 to Y2 in the open chart window",
+     [](BatchContext& c, const Args& a) {
+         ChartWindow& chart = OpenChart(c.Form);
+         const double x1 = ParseNumber(a[0], "x"), x2 = ParseNumber(a[1], "x");
+         const double y1 = ParseNumber(a[2], "y"), y2 = ParseNumber(a[3], "y");
+         chart.ZoomTo({{x1, x2}, {y1, y2}});
+     }},
+    {"chart-reset", "press Home in the open chart window: the whole chart",
+     [](BatchContext& c, const Args&) { OpenChart(c.Form).ResetView(); }},
+    {"save-chart PATH [W H]",
+     "\"Save Chart As...\" in the open chart window, the dialog answering PATH (one word; .png, .svg or .pdf); "
+     "the chart laid out W x H (default: as shown), a PNG at twice that",
+     [](BatchContext& c, const Args& a) {
+         ChartWindow& chart = OpenChart(c.Form);
+         const std::optional<QSize> size = ChartSize(a);
+         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         chart.SaveChartCommand(size);
+     }},
+    {"copy-chart", "\"Copy Chart\" in the open chart window: the chart as a picture on the clipboard",
+     [](BatchContext& c, const Args&) { OpenChart(c.Form).CopyChart(); }},
     {"page N", "show page N (0 Input Page, 1 Output Table, 2 Figure)",
      [](BatchContext& c, const Args& a) {
          const int page = ParseInt(a[0], "page");
