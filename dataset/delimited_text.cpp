@@ -329,6 +329,26 @@ std::string DelimiterName(Delimiter delimiter) {
     return std::string();
 }
 
+std::string LayoutSummary(const DelimitedLayout& layout) {
+    std::string text = EncodingName(layout.Encoding) + ", ";
+    text += layout.Separator == Delimiter::Spaces ? "columns separated by spaces"
+                                                   : DelimiterName(layout.Separator) + "-delimited";
+    text += layout.DecimalSeparator == ',' ? ", decimal comma" : ", decimal point";
+    text += "; data from line " + std::to_string(layout.DataLine);
+    const std::pair<SkippedLine::Kind, const char*> kinds[] = {{SkippedLine::Kind::Header, "header line"},
+                                                               {SkippedLine::Kind::Comment, "comment line"},
+                                                               {SkippedLine::Kind::Blank, "blank line"}};
+    std::vector<std::string> counts;
+    for (const auto& [kind, name] : kinds) {
+        const auto n = std::count_if(layout.Skipped.begin(), layout.Skipped.end(),
+                                     [kind](const SkippedLine& line) { return line.What == kind; });
+        if (n > 0) counts.push_back(std::to_string(n) + " " + name + (n > 1 ? "s" : ""));
+    }
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        text += (i == 0 ? " after " : i + 1 == counts.size() ? " and " : ", ") + counts[i];
+    return text;
+}
+
 DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& what, int previewRows) {
     const Sample sample = ReadSample(source, what);
 

@@ -96,6 +96,10 @@ DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& w
 std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string& what,
                                            const DelimitedLayout& layout, ColumnChoice columns);
 
+// The layout in one line, as the preview states it: "UTF-8 with BOM,
+// comma-delimited, decimal point; data from line 2 after 1 header line".
+std::string LayoutSummary(const DelimitedLayout& layout);
+
 // How far the count of rows goes when there are too many: this many rows,
 // or this many bytes read, whichever comes first.
 constexpr int kCountedRows = 10000;
