@@ -129,6 +129,7 @@ TEST(BatchCommands, LinesMatchTheirFormAndTakeExactlyItsArguments) {
         {"urls URL...", "", nullptr},
         {"cell R C", "", nullptr},
         {"box PATH KIND TEXT", "", nullptr},
+        {"cut PATH [A B]", "", nullptr},
     };
     struct Case {
         std::string line;
@@ -168,6 +169,14 @@ TEST(BatchCommands, LinesMatchTheirFormAndTakeExactlyItsArguments) {
         {"box p.png error two  words", "box PATH KIND TEXT", {"p.png", "error", "two  words"}, ""},
         {"box p.png error", "box PATH KIND TEXT", {"p.png", "error", ""}, ""},
         {"box p.png", "", {}, "'box' needs PATH KIND TEXT"},
+        // An optional group: all of it or none; PATH before it is one word.
+        {"cut p", "cut PATH [A B]", {"p"}, ""},
+        {"cut p 1 2", "cut PATH [A B]", {"p", "1", "2"}, ""},
+        {"cut p 1", "", {}, "'cut' takes PATH, or PATH A B"},
+        {"cut p 1 2 3", "", {}, "'cut' takes PATH, or PATH A B"},
+        {"cut my file", "", {}, "'cut' takes PATH, or PATH A B"},
+        {"cut", "", {}, "'cut' takes PATH, or PATH A B"},
+        {"cut p ", "", {}, "'cut' takes PATH, or PATH A B"},
         {"nothing at all", "", {}, "unknown command 'nothing'"},
         {"Go", "", {}, "unknown command 'Go'"},
     };
@@ -195,6 +204,9 @@ TEST(BatchCommands, EveryFormCanBeMatched) {
         bool argumentSeen = false;
         std::vector<std::string> arguments;
         while (words >> last) {
+            // An optional group's brackets: "[XCOL", "YCOL]".
+            if (last.front() == '[') last.erase(0, 1);
+            if (last.back() == ']') last.pop_back();
             const bool argument = std::isupper(static_cast<unsigned char>(last.front()));
             EXPECT_FALSE(argumentSeen && !argument) << command.Syntax << ": a literal word after an argument";
             argumentSeen = argumentSeen || argument;
@@ -237,6 +249,9 @@ TEST(BatchCommands, EveryFormRefusesAWordTooMany) {
         std::istringstream words{std::string(command.Syntax)};
         std::string line, word, last;
         while (words >> word) {
+            // An optional group is given whole, so the word too many follows it.
+            if (word.front() == '[') word.erase(0, 1);
+            if (word.back() == ']') word.pop_back();
             last = word;
             const bool argument = std::isupper(static_cast<unsigned char>(word.front()));
             line += (line.empty() ? "" : " ") + (!argument ? word : word == "EDIT" ? "Edit5" : "0");

@@ -12,6 +12,8 @@ struct Form {
     std::string_view Word;
     std::vector<std::string_view> Literals;
     std::vector<std::string_view> Arguments;
+    // A last group in brackets ("[XCOL YCOL]"): all of it or none.
+    std::vector<std::string_view> Optional;
 };
 
 bool IsArgumentName(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }
@@ -44,10 +46,20 @@ private:
 
 Form Parse(const BatchCommand& command) {
     LineWords words(command.Syntax);
-    Form form{words.Next(), {}, {}};
+    Form form{words.Next(), {}, {}, {}};
+    bool optional = false;
     while (!words.Empty()) {
-        const std::string_view word = words.Next();
-        (IsArgumentName(word) ? form.Arguments : form.Literals).push_back(word);
+        std::string_view word = words.Next();
+        if (word.starts_with('[')) {
+            optional = true;
+            word.remove_prefix(1);
+        }
+        const bool lastOptional = optional && word.ends_with(']');
+        if (lastOptional) word.remove_suffix(1);
+        if (optional)
+            form.Optional.push_back(word);
+        else
+            (IsArgumentName(word) ? form.Arguments : form.Literals).push_back(word);
     }
     return form;
 }
@@ -75,14 +87,25 @@ std::string OneOf(const std::vector<std::string>& choices) {
     return text;
 }
 
+// "'import' takes PATH, or PATH XCOL YCOL".
+ScriptError OptionalGroupError(const Form& form) {
+    std::vector<std::string_view> all = form.Arguments;
+    all.insert(all.end(), form.Optional.begin(), form.Optional.end());
+    return ScriptError(Named(form) + " takes " + Joined(form.Arguments) + ", or " + Joined(all));
+}
+
 BatchArguments ArgumentsOf(const Form& form, std::string_view text) {
     LineWords words(text);
     for (std::size_t i = 0; i < form.Literals.size(); ++i) words.Next();
-    const auto missing = [&] { return ScriptError(Named(form) + " needs " + Joined(form.Arguments)); };
+    const bool optional = !form.Optional.empty();
+    const auto missing = [&] {
+        return optional ? OptionalGroupError(form) : ScriptError(Named(form) + " needs " + Joined(form.Arguments));
+    };
     BatchArguments arguments;
     for (std::size_t i = 0; i < form.Arguments.size(); ++i) {
         const std::string_view name = form.Arguments[i];
-        if (i + 1 == form.Arguments.size() && TakesRestOfLine(name)) {
+        // Before an optional group every argument is one word.
+        if (i + 1 == form.Arguments.size() && TakesRestOfLine(name) && !optional) {
             const std::string_view rest = words.Remainder();
             if (rest.empty() && name != "TEXT") throw missing();
             arguments.emplace_back(rest);
@@ -90,6 +113,13 @@ BatchArguments ArgumentsOf(const Form& form, std::string_view text) {
             if (words.Empty()) throw missing();
             arguments.emplace_back(words.Next());
         }
+    }
+    if (optional && !words.Empty()) {
+        for (std::size_t i = 0; i < form.Optional.size(); ++i) {
+            if (words.Empty()) throw OptionalGroupError(form);
+            arguments.emplace_back(words.Next());
+        }
+        if (!words.Empty()) throw OptionalGroupError(form);
     }
     if (!words.Empty()) {
         throw ScriptError(form.Arguments.empty() ? Named(form) + " takes no argument"

@@ -11,8 +11,10 @@
 // words are separated by single spaces. Each argument is one word, except a
 // last argument named TEXT or PATH or ending in "..." (URL...): it is the
 // rest of the line, spaces and all. TEXT may be empty or left out; every
-// other argument must be there. A line with more words than its form takes
-// is refused.
+// other argument must be there. A last group of arguments in brackets
+// ("import PATH [XCOL YCOL]") is given whole or left out; the arguments
+// before it are one word each, PATH too. A line with more words than its
+// form takes is refused.
 #pragma once
 
 #include <span>
@@ -26,7 +28,8 @@ namespace curvefit {
 // What a command acts on (script_runner.h).
 struct BatchContext;
 
-// One string per argument name of the form, in order.
+// One string per argument name of the form, in order; an optional group's
+// only when the line gives it.
 using BatchArguments = std::vector<std::string>;
 using BatchHandler = void (*)(BatchContext& context, const BatchArguments& arguments);
 
