@@ -273,6 +273,37 @@ TEST(BatchCommands, TooltipWithAThirdNumberIsRefused) {
     EXPECT_EQ(outcome.Err, "line 4: 'tooltip' takes only R C\n");
 }
 
+// import answers the file dialog and the preview; a column the preview does
+// not have is the script's error, before anything is loaded.
+TEST(BatchCommands, ImportPasteAndPreviewDriveTheirDialogs) {
+    const std::string layouts = std::string(CURVEFIT_SOURCE_DIR) + "/tests/dataset/layouts/";
+    const Outcome outcome = RunScript("method ols\n"
+                                      "print import-preview " + layouts + "three-columns.csv\n"
+                                      "import " + layouts + "three-columns.csv 1 3\n"
+                                      "print Edit4\nprint Edit3\n"
+                                      "paste-points " + layouts + "utf16.txt\n"
+                                      "print Edit1\nprint Edit3\n"
+                                      "import " + layouts + "one-column.txt\n"
+                                      "print Edit1\n"
+                                      "import " + layouts + "three-columns.csv 3 4\n");
+    EXPECT_EQ(outcome.Out,
+              "preview layout: UTF-8, comma-delimited, decimal point; data from line 2 after 1 header line\n"
+              "preview columns 3, x from column 1, y from column 2\n"
+              "preview names: x\tignored\ty\n"
+              "preview skipped line 1 (header): x,ignored,y\n"
+              "preview row line 2: 1\t100\t2\n"
+              "preview row line 3: 2\t200\t4\n"
+              "preview row line 4: 3\t300\t1\n"
+              "Edit4: 3\n"
+              "Edit3: 3\n"
+              "Edit1: (clipboard)\n"
+              "Edit3: 2.5\n"
+              "error: The file has only one column of numbers; a point needs two, x and y.\n"
+              "Edit1: (clipboard)\n");
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Err, "line 11: no column 4: the preview shows 3 columns\n");
+}
+
 // The runner refuses a word the table lacks, so an unlisted command cannot
 // work unnoticed.
 TEST(BatchCommands, UnlistedWordIsAnUnknownCommand) {
