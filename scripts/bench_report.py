@@ -17,7 +17,11 @@ TO_US = {unit: factor * 1e3 for unit, factor in TO_MS.items()}
 MIN_SPEEDUP = 20.0  # fast elimination over dense, spline system, 200 unknowns
 COMMAND_MS = 16.0  # every command at capacity, with its refresh and repaint
 # Commands with a target of their own (getting the biggest table out).
-COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0}
+COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0,
+                     "BM_PastePoints200": 5.0, "BM_ImportPreview100MB": 200.0}
+# Delimited text without the window: recognising and reading 200 rows, and
+# the preview's reading of a 100 MB file.
+IMPORT_TARGET_MS = {"BM_RecogniseAndLoad200": 5.0, "BM_Preview100MB": 200.0}
 KEYSTROKE_US = 50.0  # one keystroke's evaluation
 SPLINE_OVER_SCIPY = 0.5  # spline solve at 51 points over scipy's CubicSpline
 FIT_OVER_NUMPY = 0.75  # least-squares fit, degree 199 on 200 points, over numpy.polyfit
@@ -113,6 +117,18 @@ def check_commands(medians):
     return lines
 
 
+def check_import(medians):
+    lines = []
+    for name, target in IMPORT_TARGET_MS.items():
+        run, record = find(medians, "curvefit_bench", name)
+        if not record:
+            lines.append(("MISS", f"{name}: no result"))
+            continue
+        ms = record["real_time"] * TO_MS[record["time_unit"]]
+        lines.append((verdict(ms < target), f"{display_name(run)}: {ms:.3g} ms, target < {target:.0f} ms"))
+    return lines
+
+
 def check_keystrokes(medians):
     """The evaluation alone (text in, text out) and the change handler (paste
     until the result box holds the value); the repaint that follows is Qt's
@@ -182,7 +198,7 @@ def check_peers(medians, peers):
 def print_checks(medians, errors, peers):
     print()
     print("Targets (medians of this run):")
-    lines = (check_speedup(medians) + check_commands(medians) + check_keystrokes(medians) +
+    lines = (check_speedup(medians) + check_commands(medians) + check_import(medians) + check_keystrokes(medians) +
              check_peers(medians, peers))
     for executable, runs in errors.items():
         for run, message in runs.items():
