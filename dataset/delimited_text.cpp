@@ -295,6 +295,16 @@ double ValueAt(const Fields& fields, int column, const TextRecord& record, const
                     (beyondRange ? "beyond the range of a double" : "not a number") + LineReads(record));
 }
 
+// The fields of a row up to its last that is not empty: "1,2," has two,
+// like "1,2".
+int UsedFields(const Fields& fields) {
+    std::size_t used = fields.size();
+    while (used > 0 && fields[used - 1].Text.empty() && !fields[used - 1].Quoted) --used;
+    return static_cast<int>(used);
+}
+
+std::string Columns(int count) { return std::to_string(count) + (count == 1 ? " column" : " columns"); }
+
 // Too many rows: counts on, cheaply, to name how many there are.
 [[noreturn]] void RaiseTooManyRows(TextRecordReader& reader, const std::string& what) {
     int rows = kMaxPoints + 1;  // the row just found
@@ -418,6 +428,8 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
     std::vector<DataPoint> points;
     TextRecord record;
     int blankLine = 0;  // the first blank line after the last row
+    int firstLine = 0;  // the first row, and how many fields it has
+    int firstFields = 0;
     while (reader.Next(record)) {
         if (record.Line < layout.DataLine || IsComment(record.Text)) continue;
         if (IsBlank(record.Text)) {
@@ -432,6 +444,17 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
         const Fields fields = SplitFields(record.Text, layout.Separator);
         const double x = ValueAt(fields, columns.X, record, layout);
         const double y = ValueAt(fields, columns.Y, record, layout);
+        // A row with a field more or less than the first has a value in the
+        // wrong column: a decimal comma in a comma-delimited text, a gap in
+        // columns aligned with spaces. Read on, it would give wrong points.
+        if (firstLine == 0) {
+            firstLine = record.Line;
+            firstFields = UsedFields(fields);
+        } else if (UsedFields(fields) != firstFields) {
+            throw Exception("Line " + std::to_string(record.Line) + " has " + Columns(UsedFields(fields)) +
+                            ", but line " + std::to_string(firstLine) + " has " + std::to_string(firstFields) +
+                            LineReads(record));
+        }
         points.push_back({x, y});
     }
     if (points.empty()) throw Exception(TheSource(what) + " holds no points");

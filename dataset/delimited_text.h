@@ -90,7 +90,8 @@ DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& w
 // columns, in the order of the text. Reads the text from its start again and
 // stops at the row after the kMaxPoints-th. Raises Exception, naming the
 // line and column and showing the text, at the first data row that does not
-// give a point; when there are more than kMaxPoints rows (naming the limit
+// give a point or has more or fewer fields than the first (empty fields at
+// the end aside); when there are more than kMaxPoints rows (naming the limit
 // and how many it counted: exactly up to kCountedRows rows, "more than"
 // beyond); and for the text's own faults as RecogniseDelimitedText does.
 std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string& what,

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -90,6 +91,9 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rows->setSelectionMode(QAbstractItemView::NoSelection);
     Rows->setWordWrap(false);
+    // The last column takes the rest of the width, so that the skipped
+    // lines have room to show.
+    Rows->horizontalHeader()->setStretchLastSection(true);
     QStringList lineNumbers;
     int row = 0;
     for (const SkippedLine& line : layout.Skipped) {
@@ -98,7 +102,7 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
         QFont italic = item->font();
         italic.setItalic(true);
         item->setFont(italic);
-        item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        item->setForeground(palette().color(QPalette::PlaceholderText));
         Rows->setItem(row, 0, item);
         if (columns > 1) Rows->setSpan(row, 0, 1, columns);
         ++row;
@@ -111,6 +115,8 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     }
     Rows->setVerticalHeaderLabels(lineNumbers);
     Rows->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // One line of text a row, as in a spreadsheet.
+    Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 6);
 
     auto* more = new QLabel(this);
     more->setText(Preview.MoreRows ? QStringLiteral("The first %1 data rows are shown; the rest follow them.")
@@ -132,9 +138,13 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     connect(XColumn, &QComboBox::currentIndexChanged, this, [this] { ShowChoice(); });
     connect(YColumn, &QComboBox::currentIndexChanged, this, [this] { ShowChoice(); });
     ShowChoice();
-    Rows->resizeColumnsToContents();
-    // Room for the lines and some columns, within reason.
-    resize(std::clamp(Rows->horizontalHeader()->length() + Rows->verticalHeader()->width() + 60, 460, 760), 460);
+    Buttons->button(QDialogButtonBox::Ok)->setFocus();
+    // Room for the lines and some columns, within reason and the screen.
+    QSize wanted(std::clamp(Rows->horizontalHeader()->length() + Rows->verticalHeader()->width() + 60, 460, 760),
+                 460);
+    if (const QScreen* shown = parent ? parent->screen() : screen())
+        wanted = wanted.boundedTo(shown->availableSize() * 9 / 10);
+    resize(wanted);
 }
 
 ColumnChoice ImportPreviewDialog::Chosen() const { return {XColumn->currentIndex(), YColumn->currentIndex()}; }
@@ -159,6 +169,23 @@ void ImportPreviewDialog::ShowChoice() {
         }
     }
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(chosen.X != chosen.Y);
+    FitColumns();
+}
+
+void ImportPreviewDialog::FitColumns() {
+    // Each column as wide as its header and data; the skipped lines run
+    // across the whole row and widen none of them.
+    const QFontMetrics text = Rows->fontMetrics();
+    const QFontMetrics header = Rows->horizontalHeader()->fontMetrics();
+    constexpr int kPadding = 16;
+    for (int c = 0; c < Rows->columnCount(); ++c) {
+        const QTableWidgetItem* title = Rows->horizontalHeaderItem(c);
+        int width = title ? header.horizontalAdvance(title->text()) : 0;
+        for (int r = SkippedRows; r < Rows->rowCount(); ++r)
+            if (const QTableWidgetItem* item = Rows->item(r, c))
+                width = std::max(width, text.horizontalAdvance(item->text()));
+        Rows->horizontalHeader()->resizeSection(c, width + kPadding);
+    }
 }
 
 std::optional<ColumnChoice> AskImportColumns(const std::string& fileName, const DelimitedPreview& preview,

@@ -38,6 +38,7 @@ private:
     // Marks the chosen columns in the table's header and cells; OK only
     // for two different columns.
     void ShowChoice();
+    void FitColumns();
 
     DelimitedPreview Preview;
     int SkippedRows = 0;

@@ -141,6 +141,7 @@ TEST(DelimitedText, AmbiguousTextsReadAsTheirWritersMeant) {
         // A title line with two numbers of its own is no data row.
         {"title_with_numbers", "Logger 3000 serial 42\n1 2\n3 4\n5 6\n", {{1, 2}, {3, 4}, {5, 6}}},
         {"trailing_delimiter", "1,2,\n3,4,\n", {{1, 2}, {3, 4}}},
+        {"trailing_delimiter_on_some_rows", "1,2,\n3,4\n5,6,,\n", {{1, 2}, {3, 4}, {5, 6}}},
         {"comments_between_rows", "1,2\n# pause\n% note\n// more\n3,4\n", {{1, 2}, {3, 4}}},
         {"blank_lines_at_the_end", "1,2\n3,4\n\n  \n\n", {{1, 2}, {3, 4}}},
         {"blank_lines_before_the_data", "\n\nx,y\n\n1,2\n", {{1, 2}}},
@@ -179,6 +180,13 @@ TEST(DelimitedText, EveryBadInputHasItsOwnSentence) {
         {"beyond_double", "1,2\n3,1e999\n",
          "Line 2, column 2: '1e999' is beyond the range of a double (the line reads '3,1e999')"},
         {"blank_line_inside", "1,2\n\n3,4\n", "Line 2 is blank, between data rows"},
+        // A row with a field too many or too few would give a point from
+        // the wrong column.
+        {"decimal_comma_in_a_comma_file", "time,temperature\n0,20.5\n1.5,21,25\n",
+         "Line 3 has 3 columns, but line 2 has 2 (the line reads '1.5,21,25')"},
+        {"gap_in_aligned_columns", "1.0  2.0  3.0\n4.0       6.0\n",
+         "Line 2 has 2 columns, but line 1 has 3 (the line reads '4.0       6.0')"},
+        {"one_field_short", "1;2;3\n4;5\n", "Line 2 has 2 columns, but line 1 has 3 (the line reads '4;5')"},
         {"too_many_rows", tooMany, "The file has 365 data rows; at most 200 points can be loaded"},
         {"no_points", Fixture("no-points.txt"), "The file holds no points: none of its lines holds two numbers"},
         {"empty", "", "The file holds no points: none of its lines holds two numbers"},

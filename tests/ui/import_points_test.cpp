@@ -239,6 +239,8 @@ TEST_F(ImportPointsTest, BadInputShowsItsErrorAndChangesNothing) {
         {"one_column", Fixture("one-column.txt"), "The {} has only one column of numbers; a point needs two, x and y."},
         {"binary", Fixture("binary.png"), "The {} holds binary data, not text (a control character on line 2)"},
         {"blank_line_inside", "1,2\n\n3,4\n", "Line 2 is blank, between data rows."},
+        {"decimal_comma_in_a_comma_file", "time,temperature\n0,20.5\n1.5,21,25\n",
+         "Line 3 has 3 columns, but line 2 has 2 (the line reads '1.5,21,25')"},
         {"endless_line", std::string(kMaxRecordBytes + 10, '5'), "Line 1 is longer than 65536 bytes."},
     };
     LoadAndRun();
