@@ -270,15 +270,20 @@ std::vector<std::string> ColumnNamesAbove(const std::vector<SkippedLine>& skippe
     return {};
 }
 
+// A message about a row quotes up to three texts (the field, the line, the
+// column's name); shortened like this they stay within what a box shows.
+std::string QuoteText(const std::string& text) { return QuoteForMessage(text, 128, 64); }
+std::string QuoteName(const std::string& name) { return QuoteForMessage(name, 24, 20); }
+
 std::string ColumnLabel(const DelimitedLayout& layout, int column) {
     std::string label = "column " + std::to_string(column + 1);
     if (static_cast<std::size_t>(column) < layout.ColumnNames.size() && !layout.ColumnNames[column].empty())
-        label += " (" + layout.ColumnNames[column] + ")";
+        label += " (" + QuoteName(layout.ColumnNames[column]) + ")";
     return label;
 }
 
 std::string LineReads(const TextRecord& record) {
-    return " (the line reads '" + QuoteForMessage(record.Text) + "')";
+    return " (the line reads '" + QuoteText(record.Text) + "')";
 }
 
 double ValueAt(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout) {
@@ -291,7 +296,7 @@ double ValueAt(const Fields& fields, int column, const TextRecord& record, const
         return *value;
     const std::string where = line + ", " + ColumnLabel(layout, column);
     if (field.Text.empty()) throw Exception(where + " is empty" + LineReads(record));
-    throw Exception(where + ": '" + QuoteForMessage(field.Text) + "' is " +
+    throw Exception(where + ": '" + QuoteText(field.Text) + "' is " +
                     (beyondRange ? "beyond the range of a double" : "not a number") + LineReads(record));
 }
 
@@ -349,10 +354,10 @@ std::string LayoutSummary(const DelimitedLayout& layout) {
                                                                {SkippedLine::Kind::Comment, "comment line"},
                                                                {SkippedLine::Kind::Blank, "blank line"}};
     std::vector<std::string> counts;
-    for (const auto& [kind, name] : kinds) {
+    for (const auto& kind : kinds) {
         const auto n = std::count_if(layout.Skipped.begin(), layout.Skipped.end(),
-                                     [kind](const SkippedLine& line) { return line.What == kind; });
-        if (n > 0) counts.push_back(std::to_string(n) + " " + name + (n > 1 ? "s" : ""));
+                                     [&kind](const SkippedLine& line) { return line.What == kind.first; });
+        if (n > 0) counts.push_back(std::to_string(n) + " " + kind.second + (n > 1 ? "s" : ""));
     }
     for (std::size_t i = 0; i < counts.size(); ++i)
         text += (i == 0 ? " after " : i + 1 == counts.size() ? " and " : ", ") + counts[i];

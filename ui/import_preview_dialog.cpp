@@ -19,10 +19,19 @@ namespace curvefit {
 
 namespace {
 
+// A header's name for a column can be any length: at most this many
+// characters of it are shown.
+constexpr int kLongestName = 40;
+// Nor does a long field widen its column beyond this.
+constexpr int kWidestColumn = 320;
+
 QString ColumnName(const DelimitedLayout& layout, int column) {
     QString name = QString::number(column + 1);
-    if (static_cast<std::size_t>(column) < layout.ColumnNames.size() && !layout.ColumnNames[column].empty())
-        name += QStringLiteral(": ") + ToQString(layout.ColumnNames[column]);
+    if (static_cast<std::size_t>(column) < layout.ColumnNames.size() && !layout.ColumnNames[column].empty()) {
+        QString header = ToQString(layout.ColumnNames[column]);
+        if (header.size() > kLongestName) header = header.left(kLongestName) + QStringLiteral("…");
+        name += QStringLiteral(": ") + header;
+    }
     return name;
 }
 
@@ -184,7 +193,7 @@ void ImportPreviewDialog::FitColumns() {
         for (int r = SkippedRows; r < Rows->rowCount(); ++r)
             if (const QTableWidgetItem* item = Rows->item(r, c))
                 width = std::max(width, text.horizontalAdvance(item->text()));
-        Rows->horizontalHeader()->resizeSection(c, width + kPadding);
+        Rows->horizontalHeader()->resizeSection(c, std::min(width, kWidestColumn) + kPadding);
     }
 }
 

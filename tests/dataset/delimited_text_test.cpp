@@ -204,6 +204,17 @@ TEST(DelimitedText, EveryBadInputHasItsOwnSentence) {
     }
 }
 
+// A message quotes the field, the line and the column's name, each cut
+// short when long, so that the box never has to show a whole huge line.
+TEST(DelimitedText, LongTextsAreQuotedShort) {
+    const std::string name(100, 'n');
+    const std::string field(300, 'z');
+    const std::string error = ErrorOf("x," + name + "\n1,2\n3," + field + "\n");
+    EXPECT_EQ(error, "Line 3, column 2 (" + std::string(20, 'n') + "...): '" + std::string(64, 'z') +
+                         "...' is not a number (the line reads '3," + std::string(62, 'z') + "...')");
+    EXPECT_LE(error.size(), 400u);
+}
+
 // A source that counts what is taken from it and makes up lines without
 // end, so a reader that does not stop would never return.
 class EndlessRows : public ByteSource {
