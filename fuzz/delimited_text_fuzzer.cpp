@@ -12,27 +12,13 @@
 #include "dataset/delimited_text.h"
 #include "fuzz_check.h"
 #include "platform/exception.h"
+#include "tests/support/text_sources.h"
 
 namespace {
 
 using curvefit::fuzz::Check;
 
-// Hands out the text a few bytes at a time.
-class PieceSource : public curvefit::ByteSource {
-public:
-    PieceSource(const std::string& text, std::size_t piece) : Text(text), Piece(piece) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        const std::size_t count = std::min({size, Piece, Text.size() - Offset});
-        Text.copy(buffer, count, Offset);
-        Offset += count;
-        return count;
-    }
-
-private:
-    const std::string& Text;
-    std::size_t Piece;
-    std::size_t Offset = 0;
-};
+using curvefit::testing::PieceSource;
 
 // What a reading gave, as one text to compare.
 std::string Outcome(const std::string& bytes, std::size_t piece) {

@@ -3,14 +3,13 @@
 // every way it can fail.
 #include "dataset/delimited_text.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/exception.h"
+#include "tests/support/text_sources.h"
 
 namespace curvefit {
 namespace {
@@ -19,11 +18,9 @@ using Points = std::vector<std::pair<double, double>>;
 using Strings = std::vector<std::string>;
 
 std::string Fixture(const std::string& name) {
-    std::ifstream file(std::string(CURVEFIT_SOURCE_DIR) + "/tests/dataset/layouts/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    const std::string bytes = testing::LayoutFixture(name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
 }
 
 DelimitedPreview Recognise(const std::string& text, int rows = 20) {

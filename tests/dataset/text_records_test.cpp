@@ -9,30 +9,14 @@
 
 #include "dataset/number_text.h"
 #include "platform/exception.h"
+#include "tests/support/text_sources.h"
 
 namespace curvefit {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-// Hands out the text a few bytes at a time, so that every boundary a
-// reader must carry across (CR LF, a UTF-16 unit, a surrogate pair, "")
-// falls between two pieces somewhere.
-class PieceSource : public ByteSource {
-public:
-    PieceSource(std::string text, std::size_t piece) : Text(std::move(text)), Piece(piece) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        const std::size_t count = std::min({size, Piece, Text.size() - Offset});
-        Text.copy(buffer, count, Offset);
-        Offset += count;
-        return count;
-    }
-
-private:
-    std::string Text;
-    std::size_t Piece;
-    std::size_t Offset = 0;
-};
+using testing::PieceSource;
 
 // "LINE:TEXT" for every record.
 Strings Records(const std::string& bytes, std::size_t piece, TextEncoding* encoding = nullptr) {

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "form_fixture.h"
+#include "tests/support/text_sources.h"
 #include "ui/import_preview_dialog.h"
 
 namespace curvefit::test {
@@ -26,11 +27,9 @@ using Strings = std::vector<std::string>;
 using Points = std::vector<std::pair<double, double>>;
 
 std::string Fixture(const std::string& name) {
-    std::ifstream file(std::string(CURVEFIT_SOURCE_DIR) + "/tests/dataset/layouts/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    const std::string bytes = testing::LayoutFixture(name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
 }
 
 std::string Shortest(double value) {
