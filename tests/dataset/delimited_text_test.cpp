@@ -192,7 +192,7 @@ TEST(DelimitedText, EveryBadInputHasItsOwnSentence) {
         {"binary", Fixture("binary.png"), "The file holds binary data, not text (a control character on line 2)"},
         {"nul_in_data", std::string("1,2\n3,\0\n", 8),
          "The file holds binary data, not text (a control character on line 2)"},
-        {"utf16_without_its_mark", std::string("1\0,\0002\0\n\0", 10),
+        {"utf16_without_its_mark", std::string("1\0,\0002\0\n\0", 8),
          "The file holds binary data, not text (a control character on line 1)"},
     };
     for (const auto& c : cases) {
