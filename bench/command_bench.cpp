@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QEvent>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -35,6 +38,7 @@
 #include "ui/Unit1.h"
 #include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
+#include "ui/import_preview_dialog.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/key_events.h"
 
@@ -266,6 +270,69 @@ void BM_LoadSpline51(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_LoadSpline51)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Paste Points in least-squares mode with 200 rows on the clipboard as a
+// spreadsheet puts them there (tab-separated, CRLF, a header): the text
+// recognised and read, then the load, over the empty grid an earlier load
+// left.
+void BM_PastePoints200(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    QString rows = QStringLiteral("x\ty\r\n");
+    for (int k = 0; k < kMaxPoints; ++k)
+        rows += QStringLiteral("%1\t%2\r\n").arg(-1 + 2.0 * k / (kMaxPoints - 1), 0, 'g', 17).arg(std::sin(3.0 * k), 0, 'g', 17);
+    QGuiApplication::clipboard()->setText(rows);
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Form->PastePointsAction->trigger();
+        CommandBench::Settle();
+        if (!b.NoBox(bench)) break;
+    }
+    if (b.State->PointCount != kMaxPoints) bench.SkipWithError("the 200 points were not loaded");
+}
+BENCHMARK(BM_PastePoints200)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Import... of a 100 MB file up to its preview on screen: the file dialog
+// answered, the start of the file recognised, the dialog built, shown and
+// painted; then it is cancelled (outside the time).
+void BM_ImportPreview100MB(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    const std::string path = b.ScratchPath("huge.csv");
+    {
+        std::ofstream file(path, std::ios::binary);
+        std::string block = "time,value\n";
+        while (block.size() < (1 << 20)) block += "12.5,-3.25e-2\n";
+        for (int i = 0; i < 100; ++i) file << block;
+    }
+    std::unique_ptr<ImportPreviewDialog> shown;
+    int paints = 0;
+    const auto keep = b.Form->ConfirmImport;
+    b.Form->ConfirmImport = [&](const std::string& fileName, const DelimitedPreview& preview) {
+        shown = std::make_unique<ImportPreviewDialog>(fileName, preview, b.Form.get());
+        PaintCounter painted(*shown->Rows->viewport());
+        shown->show();
+        CommandBench::Settle();
+        paints += painted.Count > 0 ? 1 : 0;
+        return std::optional<ColumnChoice>();
+    };
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Modal.AnswerNextDialog(path);
+        b.Form->ImportAction->trigger();
+        bench.PauseTiming();
+        b.Modal.ForgetAnswers();
+        shown.reset();
+        CommandBench::Settle();
+        bench.ResumeTiming();
+        if (!b.NoBox(bench)) break;
+    }
+    b.Form->ConfirmImport = keep;
+    std::remove(path.c_str());
+    if (paints < bench.iterations()) bench.SkipWithError("the preview was not painted every time");
+}
+BENCHMARK(BM_ImportPreview100MB)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
 
 // Spline Run at 51 points, each right after a load: clear 500 x 500, solve,
 // show the eliminated system, the 5 x 51 table.

@@ -18,9 +18,13 @@ MIN_SPEEDUP = 20.0  # fast elimination over dense, spline system, 200 unknowns
 COMMAND_MS = 16.0  # every command at capacity, with its refresh and repaint
 # Commands with a target of their own (getting the biggest table out).
 COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0,
-                     "BM_ChartOpen": 30.0, "BM_ChartRefresh": 30.0}
+                     "BM_ChartOpen": 30.0, "BM_ChartRefresh": 30.0,
+                     "BM_PastePoints200": 5.0, "BM_ImportPreview100MB": 200.0}
 # The chart window's share of the resident memory.
 CHART_MEMORY_MB = 30.0
+# Delimited text without the window: recognising and reading 200 rows, and
+# the preview's reading of a 100 MB file.
+IMPORT_TARGET_MS = {"BM_RecogniseAndLoad200": 5.0, "BM_Preview100MB": 200.0}
 KEYSTROKE_US = 50.0  # one keystroke's evaluation
 SPLINE_OVER_SCIPY = 0.5  # spline solve at 51 points over scipy's CubicSpline
 FIT_OVER_NUMPY = 0.75  # least-squares fit, degree 199 on 200 points, over numpy.polyfit
@@ -131,6 +135,18 @@ def check_memory(medians):
              f"target <= {CHART_MEMORY_MB:.0f} MB")]
 
 
+def check_import(medians):
+    lines = []
+    for name, target in IMPORT_TARGET_MS.items():
+        run, record = find(medians, "curvefit_bench", name)
+        if not record:
+            lines.append(("MISS", f"{name}: no result"))
+            continue
+        ms = record["real_time"] * TO_MS[record["time_unit"]]
+        lines.append((verdict(ms < target), f"{display_name(run)}: {ms:.3g} ms, target < {target:.0f} ms"))
+    return lines
+
+
 def check_keystrokes(medians):
     """The evaluation alone (text in, text out) and the change handler (paste
     until the result box holds the value); the repaint that follows is Qt's
@@ -200,7 +216,8 @@ def check_peers(medians, peers):
 def print_checks(medians, errors, peers):
     print()
     print("Targets (medians of this run):")
-    lines = (check_speedup(medians) + check_commands(medians) + check_memory(medians) + check_keystrokes(medians) +
+    lines = (check_speedup(medians) + check_commands(medians) + check_memory(medians) + check_import(medians) +
+             check_keystrokes(medians) +
              check_peers(medians, peers))
     for executable, runs in errors.items():
         for run, message in runs.items():

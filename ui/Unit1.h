@@ -3,7 +3,12 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "core/computation_state.h"
+#include "dataset/delimited_text.h"
 #include "platform/application.h"
 #include "platform/qt/buttons.h"
 #include "platform/qt/edit_box.h"
@@ -111,6 +116,23 @@ public:
     // The chart window, once opened.
     ChartWindow* ChartView() const { return ChartDialog; }
     QAction* ChartAction = nullptr;
+    // "Paste Points" (Ctrl+Shift+V anywhere in the window, the Input Page's
+    // menu): the clipboard's text, its layout recognised, loaded as "..."
+    // loads a file, with "(clipboard)" as its name.
+    void PastePoints();
+    // "Import..." (Ctrl+I, the Input Page's menu, the button beside Run): a
+    // file dialog, the preview (ConfirmImport), then the same load. A text
+    // that cannot be read or recognised, or a Cancel, changes nothing.
+    void ImportPoints();
+    QAction* PastePointsAction = nullptr;
+    QAction* ImportAction = nullptr;
+    TButton* ImportButton = nullptr;
+    // Asks the user to confirm the preview of Import...: the columns for x
+    // and y, or nothing for Cancel. Shows ImportPreviewDialog unless
+    // replaced (the batch runner and the tests answer it themselves).
+    std::function<std::optional<ColumnChoice>(const std::string& fileName, const DelimitedPreview& preview)>
+        ConfirmImport;
+
     // Loads a file handed in from outside (the command line, a dropped file)
     // exactly as if "..." had been pressed and the file chosen in the dialog.
     // path: absolute, or relative to the current folder. It runs once the
@@ -133,6 +155,17 @@ private:
     void ShowMessage(const std::string& text);
     // The bodies of the load and of Run, which tell Last their steps.
     void LoadPoints();
+    // What every load does first: the state reset and the grid emptied.
+    void ResetForLoad();
+    // What every load does once the points are in PointTable and counted:
+    // ordering, the repeated-x test, count and range, the spline system in
+    // spline mode, and how the load ended (chosen: a file or a text was
+    // read, rather than the dialog cancelled).
+    void LoadReadPoints(bool chosen);
+    // A load of points read from a text (Paste Points, Import...), under
+    // the name shown in Edit1.
+    void LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points);
+    void AddInputPageCommands();
     void RunCommand(FitMethod method);
     // Records the refusal and shows its message.
     void RefuseRun(const std::string& message);

@@ -1,7 +1,10 @@
 #include "ui/batch/script_runner.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QStringDecoder>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
@@ -10,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/byte_source.h"
+#include "platform/qt/event_guard.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -19,6 +24,7 @@
 #include "ui/batch/print_commands.h"
 #include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
+#include "ui/import_preview_dialog.h"
 
 namespace curvefit {
 
@@ -141,6 +147,65 @@ void ScreenshotBox(BatchContext& context, const Args& args) {
     shown->close();
 }
 
+// "import PATH [XCOL YCOL]": Import..., the dialog answering PATH and the
+// preview OK, with those columns (counted from 1) when given.
+void Import(BatchContext& context, const Args& args) {
+    context.ImportColumns.reset();
+    context.ImportProblem.reset();
+    if (args.size() == 3) {
+        const int x = ParseInt(args[1], "column");
+        const int y = ParseInt(args[2], "column");
+        if (x < 1 || y < 1) throw ScriptError("columns are counted from 1");
+        context.ImportColumns = ColumnChoice{x - 1, y - 1};
+    }
+    context.Modal.AnswerNextDialog(FromQString(AbsolutePath(args[0])));
+    context.Form.ImportAction->trigger();
+    if (context.ImportProblem) throw ScriptError(*context.ImportProblem);
+}
+
+// The preview's answer for "import".
+std::optional<ColumnChoice> AnswerPreview(BatchContext& context, const DelimitedPreview& preview) {
+    const int columns = preview.Layout.ColumnCount;
+    const ColumnChoice chosen =
+        context.ImportColumns.value_or(ColumnChoice{preview.Layout.XColumn, preview.Layout.YColumn});
+    for (const int column : {chosen.X, chosen.Y}) {
+        if (column >= columns) {
+            context.ImportProblem = "no column " + std::to_string(column + 1) + ": the preview shows " +
+                                    std::to_string(columns) + " columns";
+            return std::nullopt;
+        }
+    }
+    if (chosen.X == chosen.Y) {
+        context.ImportProblem = "x and y need two different columns";
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+// "paste-points PATH": the clipboard takes the file's text (decoded as its
+// byte order mark says, else as UTF-8), then Paste Points.
+void PastePointsOf(BatchContext& context, const Args& args) {
+    constexpr qint64 kLargest = 64 * 1024 * 1024;
+    QFile file(AbsolutePath(args[0]));
+    if (!file.open(QIODevice::ReadOnly)) throw ScriptError("cannot read '" + args[0] + "'");
+    const QByteArray bytes = file.read(kLargest);
+    if (!file.atEnd()) throw ScriptError("'" + args[0] + "' is larger than 64 MiB");
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    QStringDecoder decode(marked.value_or(QStringConverter::Utf8));
+    QGuiApplication::clipboard()->setText(decode(bytes));
+    context.Form.PastePointsAction->trigger();
+}
+
+// "print import-preview PATH": the preview Import... would show, as lines;
+// a file it cannot preview gives the error box Import... would show.
+void PrintPreviewOf(BatchContext& context, const Args& args) {
+    const std::string path = FromQString(AbsolutePath(args[0]));
+    RunGuarded(context.App, [&] {
+        FileByteSource source(path);
+        PrintImportPreview(RecogniseDelimitedText(source, "file", kImportPreviewRows), context.Out);
+    });
+}
+
 void CopySelection(BatchContext& context, const Args& args) {
     int cells[4];
     for (int i = 0; i < 4; ++i) cells[i] = ParseInt(args[i], "cell coordinate");
@@ -174,6 +239,11 @@ constexpr BatchCommand kCommands[] = {
          for (const QString& url : ToQString(a[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts)) urls << QUrl(url);
          Drop(c, urls);
      }},
+    {"import PATH [XCOL YCOL]",
+     "Import... (Ctrl+I): the dialog answers PATH (one word here), the preview OK, with x and y from columns "
+     "XCOL and YCOL (counted from 1) when given",
+     Import},
+    {"paste-points PATH", "the clipboard takes the text of PATH, then Paste Points (Ctrl+Shift+V)", PastePointsOf},
     {"run", "click \"Run\"", [](BatchContext& c, const Args&) { c.Form.Button2->click(); }},
     {"refresh", "click \"Refresh\"", [](BatchContext& c, const Args&) { c.Form.Button3->click(); }},
     {"close", "click \"Close\"; the script ends there",
@@ -218,6 +288,9 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args&) { PrintGrid(c.Form.StringGrid->Model(), c.Out); }},
     {"print picture", "print the picture's size, pixel counts per colour and a hash, or \"picture none\"",
      [](BatchContext& c, const Args&) { PrintPicture(*c.Form.Image1, c.Out); }},
+    {"print import-preview PATH",
+     "print the preview Import... shows for PATH: the layout, the columns, the lines skipped, the first rows",
+     PrintPreviewOf},
     {"save-picture PATH", "save the picture as PNG, as its context menu does",
      [](BatchContext& c, const Args& a) {
          c.Modal.AnswerNextDialog(a[0]);
@@ -307,7 +380,14 @@ std::span<const BatchCommand> BatchCommands() { return kCommands; }
 
 ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
                            std::ostream& out, std::ostream& err)
-    : Context{form, app, modal, std::move(executableName), out}, Err(err) {}
+    : Context{form, app, modal, std::move(executableName), out, false, std::nullopt, std::nullopt}, Err(err),
+      WindowConfirmImport(form.ConfirmImport) {
+    form.ConfirmImport = [this](const std::string&, const DelimitedPreview& preview) {
+        return AnswerPreview(Context, preview);
+    };
+}
+
+ScriptRunner::~ScriptRunner() { Context.Form.ConfirmImport = WindowConfirmImport; }
 
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
