@@ -1,7 +1,9 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QDropEvent>
 #include <QMetaObject>
 #include <QPalette>
@@ -11,18 +13,23 @@
 #include "dataset/point_file.h"
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
+#include "platform/byte_source.h"
 #include "platform/convert.h"
+#include "platform/exception.h"
 #include "platform/line_list.h"
 #include "plot/curve_plot.h"
 #include "spline/assembly.h"
 #include "spline/spline_eval.h"
 #include "spline/spline_run.h"
-#include "report/fit_report.h"
-#include "report/report_lines.h"
+#include "report/last_run_report.h"
+#include "ui/chart_source.h"
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
+#include "ui/window_placement.h"
 #include "platform/qt/qt_text.h"
 #include "ui/file_drop.h"
 #include "ui/form_fonts.h"
+#include "ui/import_preview_dialog.h"
 #include "ui/numeric_key_filter.h"
 
 namespace curvefit {
@@ -41,11 +48,9 @@ QFont WindowFont() { return DesignFont("MS Sans Serif", 11, false); }
 
 const QColor kTeal(0, 128, 128);
 
-// Why the report has no fit to describe.
-const std::string kNoRunYet = "no Run yet";
-const std::string kNoRunSinceLoad = "no Run since the points were loaded";
-const std::string kRunRefused = "the last Run was refused: ";
-const std::string kRunFaulted = "the last Run ended with an error: ";
+// The files Import... offers; any other may be chosen too.
+const std::string kImportFileFilter =
+    "Delimited text (*.csv *.tsv *.txt *.dat)|*.csv;*.tsv;*.txt;*.dat|All files (*)|*";
 
 // The window's outer size is 402 x 487 with a sizeable frame of 4 pixels and
 // a 19-pixel caption; Qt sizes the client area and places the frame.
@@ -69,7 +74,7 @@ private:
 }  // namespace
 
 TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
-    : QWidget(parent), App(app), State(state), NoFitReason(kNoRunYet) {
+    : QWidget(parent), App(app), State(state) {
     setWindowTitle(QStringLiteral("Form1"));
     setFont(WindowFont());
     QPalette face = palette();
@@ -88,8 +93,13 @@ TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
     BuildFigurePage();
     PageControl1->SetActivePageIndex(0);
 
+    AddInputPageCommands();
     WireEvents();
     SetTabOrder();
+    Last.OnChange = [this] {
+        RefreshFitReport();
+        RefreshChart();
+    };
     // The controls take no drops, so every drag over the window reaches it.
     setAcceptDrops(true);
 }
@@ -196,6 +206,32 @@ void TForm1::BuildInputPage() {
     OpenDialog1->SetFilter(kPointFileFilter);
 }
 
+void TForm1::AddInputPageCommands() {
+    // Left of Run, where the designed controls leave room.
+    ImportButton = new TButton(App, "Import...", TabSheet1);
+    ImportButton->setFont(FontD());
+    ImportButton->setGeometry(91, 362, 65, 25);
+
+    PastePointsAction = new QAction(QStringLiteral("Paste Points"), this);
+    PastePointsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    ImportAction = new QAction(QStringLiteral("Import..."), this);
+    ImportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    for (QAction* action : {PastePointsAction, ImportAction}) {
+        // Anywhere in the window; plain Ctrl+V stays the edit boxes' paste.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        TabSheet1->addAction(action);
+    }
+    TabSheet1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(PastePointsAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { PastePoints(); }); });
+    connect(ImportAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ImportPoints(); }); });
+    ImportButton->OnClick = [this] { ImportPoints(); };
+
+    ConfirmImport = [this](const std::string& fileName, const DelimitedPreview& preview) {
+        return AskImportColumns(fileName, preview, this);
+    };
+}
+
 void TForm1::BuildOutputPage() {
     TabSheet2 = new TTabSheet(*PageControl1, "Output Table");
     TabSheet2->setFont(FontB());
@@ -208,6 +244,14 @@ void TForm1::BuildOutputPage() {
     connect(FitReportAction, &QAction::triggered, this,
             [this] { RunGuarded(App, [this] { ShowFitReport(); }); });
     StringGrid->AddContextAction(FitReportAction);
+
+    // Ctrl+G: taken by nothing in the edit boxes, the grid or the window.
+    ChartAction = new QAction(QStringLiteral("Chart..."), this);
+    ChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    ChartAction->setShortcutContext(Qt::WindowShortcut);
+    connect(ChartAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ShowChart(); }); });
+    addAction(ChartAction);
+    StringGrid->AddContextAction(ChartAction);
 }
 
 void TForm1::BuildFigurePage() {
@@ -215,6 +259,7 @@ void TForm1::BuildFigurePage() {
     TabSheet3->setFont(FontA());
     Image1 = new TImage(App, TabSheet3);
     Image1->setGeometry(9, 17, 359, 334);
+    Image1->AddContextAction(ChartAction);
     Button5 = new TButton(App, "Cublic", TabSheet3);
     Button5->setGeometry(164, 366, 65, 25);
     Button6 = new TButton(App, "OLS", TabSheet3);
@@ -242,6 +287,7 @@ void TForm1::SetTabOrder() {
                               Edit3,   Edit9,   Edit10,  Button1, Edit1, rbt1,  rbt2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
+    QWidget::setTabOrder(rbt2, ImportButton);
     QWidget::setTabOrder(Button5, Button6);
     QWidget::setTabOrder(Button6, Button7);
 }
@@ -249,14 +295,16 @@ void TForm1::SetTabOrder() {
 void TForm1::ShowMessage(const std::string& text) { App.Modal().ShowMessage(text); }
 
 void TForm1::Button1Click(QObject*) {
-    GridModel& grid = StringGrid->Model();
-    State.Reset();
-    ReportNoFit(kNoRunSinceLoad);
-    RefreshFitReport();
-    ClearGridForLoad(grid);
-    if (OpenDialog1->Execute()) {
+    Last.Load([this] { LoadPoints(); });
+}
+
+void TForm1::LoadPoints() {
+    ResetForLoad();
+    const bool chosen = OpenDialog1->Execute();
+    if (chosen) {
         const LineList lines = ReadPointLines(OpenDialog1->FileName());
         if (ExceedsPointCapacity(lines)) {
+            Last.LoadFailed(kTooManyLinesMessage);
             ShowMessage(kTooManyLinesMessage);
             return;
         }
@@ -266,8 +314,18 @@ void TForm1::Button1Click(QObject*) {
     } else {
         State.PointCount = 0;
     }
+    LoadReadPoints(chosen);
+}
+
+void TForm1::ResetForLoad() {
+    State.Reset();
+    ClearGridForLoad(StringGrid->Model());
+}
+
+void TForm1::LoadReadPoints(bool chosen) {
     SortPointsByX(State);
     if (HasRepeatedX(State)) {
+        Last.LoadFailed(kRepeatedXMessage);
         ShowMessage(kRepeatedXMessage);
         return;
     }
@@ -275,96 +333,106 @@ void TForm1::Button1Click(QObject*) {
     Edit2->SetText(FloatToStr(State.PointTable[0][0]));
     Edit3->SetText(n > 0 ? FloatToStr(State.PointTable[n - 1][0]) : "0");
     Edit4->SetText(IntToStr(n));
-    if (rbt1->Checked()) {
-        if (n < 2) return;
-        if (n > kMaxSplinePoints) {
-            ShowMessage(kSplineTooManyPointsMessage);
-            return;
-        }
+    const bool spline = rbt1->Checked();
+    bool assembled = false;
+    if (spline && n > kMaxSplinePoints) {
+        ShowMessage(kSplineTooManyPointsMessage);
+    } else if (spline && n >= 2) {
         AssembleSplineSystem(State);
-        ShowSplineSystem(State, grid);
+        ShowSplineSystem(State, StringGrid->Model());
+        assembled = true;
     }
+    if (chosen)
+        Last.PointsLoaded(spline ? FitMethod::Spline : FitMethod::LeastSquares, assembled);
+    else
+        Last.LoadCancelled();
+}
+
+void TForm1::LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points) {
+    Last.Load([&] {
+        ResetForLoad();
+        Edit1->SetText(name);
+        StorePoints(points, State);
+        LoadReadPoints(true);
+    });
+}
+
+void TForm1::PastePoints() {
+    // Read and checked whole before anything changes: a clipboard that
+    // gives no points leaves the window as it was.
+    const std::string text = FromQString(QGuiApplication::clipboard()->text());
+    if (text.empty()) throw Exception("The clipboard holds no text");
+    TextByteSource layoutSource(text);
+    const DelimitedLayout layout = RecogniseDelimitedText(layoutSource, "clipboard", 0).Layout;
+    TextByteSource pointSource(text);
+    const std::vector<DataPoint> points =
+        ReadDelimitedPoints(pointSource, "clipboard", layout, {layout.XColumn, layout.YColumn});
+    LoadTextPoints("(clipboard)", points);
+}
+
+void TForm1::ImportPoints() {
+    const std::optional<std::string> fileName = App.Modal().OpenFile(kImportFileFilter);
+    if (!fileName) return;
+    DelimitedPreview preview;
+    {
+        FileByteSource start(*fileName);
+        preview = RecogniseDelimitedText(start, "file", kImportPreviewRows);
+    }
+    const std::optional<ColumnChoice> columns = ConfirmImport(*fileName, preview);
+    if (!columns) return;
+    FileByteSource whole(*fileName);
+    const std::vector<DataPoint> points = ReadDelimitedPoints(whole, "file", preview.Layout, *columns);
+    LoadTextPoints(*fileName, points);
 }
 
 void TForm1::Button2Click(QObject*) {
-    LastFit = FitKind::None;
-    NoFitReason = kRunFaulted;
-    try {
-        RunCommand();
-    } catch (const std::exception& error) {
-        // A fault after the spline was solved (the degree text) leaves the
-        // spline to report.
-        if (LastFit == FitKind::None) NoFitReason = kRunFaulted + error.what();
-        RefreshFitReport();
-        throw;
-    }
-    RefreshFitReport();
+    const FitMethod method = rbt1->Checked() ? FitMethod::Spline : FitMethod::LeastSquares;
+    Last.Run(method, [this, method] { RunCommand(method); });
 }
 
-void TForm1::RunCommand() {
+void TForm1::RunCommand(FitMethod method) {
     GridModel& grid = StringGrid->Model();
     ClearGridForRun(grid);
-    if (rbt1->Checked()) {
+    if (method == FitMethod::Spline) {
         if (const std::optional<std::string> refusal = SplineRunRefusal(State)) {
-            ReportNoFit(kRunRefused + *refusal);
-            ShowMessage(*refusal);
+            RefuseRun(*refusal);
             return;
         }
+        Last.SolvingSpline();
         SolveSplineAndShow(State, grid);
-        ReportFit(FitKind::Spline);
+        Last.SplineSolved();
     }
-    const auto refuse = [this](const std::string& message) {
-        if (LastFit == FitKind::None) ReportNoFit(kRunRefused + message);
-        ShowMessage(message);
-    };
+    // After a spline the Run's outcome is the spline, whatever the degree.
     const std::string text = Edit5->Text();
     if (text.empty()) {
-        refuse(kDegreeMissingMessage);
+        RefuseRun(kDegreeMissingMessage);
         return;
     }
     const std::int32_t degree = StrToInt(text);
     if (degree < 0 || degree > kMaxDegree) {
-        refuse(kDegreeRangeMessage);
+        RefuseRun(kDegreeRangeMessage);
         return;
     }
     State.OlsDegree = degree;
     if (rbt2->Checked()) {
         if (const std::optional<std::string> refusal = FitRefusal(State, degree)) {
-            refuse(*refusal);
+            RefuseRun(*refusal);
             return;
         }
+        Last.FittingPolynomial(degree);
         FitLeastSquaresAndShow(State, grid);
-        ReportFit(FitKind::LeastSquares);
+        Last.PolynomialFitted();
     }
 }
 
-void TForm1::ReportFit(FitKind kind) {
-    LastFit = kind;
-    NoFitReason.clear();
+void TForm1::RefuseRun(const std::string& message) {
+    Last.Refused(message);
+    ShowMessage(message);
 }
 
-void TForm1::ReportNoFit(const std::string& reason) {
-    LastFit = FitKind::None;
-    NoFitReason = reason;
-}
+std::vector<std::string> TForm1::FitReportLines() const { return LastRunReportLines(Last, State); }
 
-std::vector<std::string> TForm1::FitReportLines() const {
-    switch (LastFit) {
-        case FitKind::Spline: return ReportLines(ReportSpline(State));
-        case FitKind::LeastSquares: return ReportLines(ReportLeastSquares(State));
-        case FitKind::None: break;
-    }
-    return NoFitReportLines(NoFitReason);
-}
-
-ReportTable TForm1::FitReportTable() const {
-    switch (LastFit) {
-        case FitKind::Spline: return ReportTableOf(ReportSpline(State));
-        case FitKind::LeastSquares: return ReportTableOf(ReportLeastSquares(State));
-        case FitKind::None: break;
-    }
-    return NoFitReportTable(NoFitReason);
-}
+ReportTable TForm1::FitReportTable() const { return LastRunReportTable(Last, State); }
 
 void TForm1::RefreshFitReport() {
     if (ReportDialog && ReportDialog->isVisible()) ReportDialog->ShowReport(FitReportTable());
@@ -376,6 +444,19 @@ void TForm1::ShowFitReport() {
     ReportDialog->show();
     ReportDialog->raise();
     ReportDialog->activateWindow();
+}
+
+void TForm1::RefreshChart() {
+    if (ChartDialog) ChartDialog->SourceChanged(Last.LastLoadOutcome() == LastRun::LoadOutcome::Loading);
+}
+
+void TForm1::ShowChart() {
+    if (!ChartDialog) {
+        ChartDialog = new ChartWindow(
+            App, [this] { return ChartContentOf(Last, State, Edit1->Text()); }, this);
+    }
+    ShowBeside(*ChartDialog, *this);
+    ChartDialog->Refresh();
 }
 
 void TForm1::Edit7Change(QObject*) { Edit10->SetText(PolynomialResultText(State, Edit7->Text())); }

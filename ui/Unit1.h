@@ -3,7 +3,12 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "core/computation_state.h"
+#include "dataset/delimited_text.h"
 #include "platform/application.h"
 #include "platform/qt/buttons.h"
 #include "platform/qt/edit_box.h"
@@ -12,6 +17,7 @@
 #include "platform/qt/page_control.h"
 #include "platform/qt/static_controls.h"
 #include "platform/qt/string_grid.h"
+#include "report/last_run.h"
 #include "report/report_table.h"
 
 class QAction;
@@ -19,9 +25,7 @@ class QAction;
 namespace curvefit {
 
 class FitReportDialog;
-
-// The kind of fit the last Run made.
-enum class FitKind { None, Spline, LeastSquares };
+class ChartWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -93,6 +97,8 @@ public:
     // Key filter of Edit6.
     void Edit6KeyPress(QObject* Sender, int& Key);
 
+    // What the last load and Run did, and which fits are valid.
+    const LastRun& LastRunRecord() const { return Last; }
     // The fit report of the last Run: its fit, or why there is none. It
     // only reads the state and shows no box.
     std::vector<std::string> FitReportLines() const;
@@ -103,6 +109,30 @@ public:
     // The report window, once opened.
     FitReportDialog* ReportWindow() const { return ReportDialog; }
     QAction* FitReportAction = nullptr;
+    // "Chart..." (the picture's and the Output Table's menus, Ctrl+G
+    // anywhere in the window): opens the chart window beside this one, or
+    // brings it up to date and to the front.
+    void ShowChart();
+    // The chart window, once opened.
+    ChartWindow* ChartView() const { return ChartDialog; }
+    QAction* ChartAction = nullptr;
+    // "Paste Points" (Ctrl+Shift+V anywhere in the window, the Input Page's
+    // menu): the clipboard's text, its layout recognised, loaded as "..."
+    // loads a file, with "(clipboard)" as its name.
+    void PastePoints();
+    // "Import..." (Ctrl+I, the Input Page's menu, the button beside Run): a
+    // file dialog, the preview (ConfirmImport), then the same load. A text
+    // that cannot be read or recognised, or a Cancel, changes nothing.
+    void ImportPoints();
+    QAction* PastePointsAction = nullptr;
+    QAction* ImportAction = nullptr;
+    TButton* ImportButton = nullptr;
+    // Asks the user to confirm the preview of Import...: the columns for x
+    // and y, or nothing for Cancel. Shows ImportPreviewDialog unless
+    // replaced (the batch runner and the tests answer it themselves).
+    std::function<std::optional<ColumnChoice>(const std::string& fileName, const DelimitedPreview& preview)>
+        ConfirmImport;
+
     // Loads a file handed in from outside (the command line, a dropped file)
     // exactly as if "..." had been pressed and the file chosen in the dialog.
     // path: absolute, or relative to the current folder. It runs once the
@@ -123,19 +153,34 @@ private:
     void WireEvents();
     void SetTabOrder();
     void ShowMessage(const std::string& text);
-    void RunCommand();
-    // What the report describes from now on (shown by RefreshFitReport).
-    void ReportFit(FitKind kind);
-    void ReportNoFit(const std::string& reason);
+    // The bodies of the load and of Run, which tell Last their steps.
+    void LoadPoints();
+    // What every load does first: the state reset and the grid emptied.
+    void ResetForLoad();
+    // What every load does once the points are in PointTable and counted:
+    // ordering, the repeated-x test, count and range, the spline system in
+    // spline mode, and how the load ended (chosen: a file or a text was
+    // read, rather than the dialog cancelled).
+    void LoadReadPoints(bool chosen);
+    // A load of points read from a text (Paste Points, Import...), under
+    // the name shown in Edit1.
+    void LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points);
+    void AddInputPageCommands();
+    void RunCommand(FitMethod method);
+    // Records the refusal and shows its message.
+    void RefuseRun(const std::string& message);
     // Shows the new report in the window when it is open.
     void RefreshFitReport();
+    // Tells the chart window (when there is one) that the load or Run took
+    // a step.
+    void RefreshChart();
     void OpenFileNow(const std::string& path);
 
     Application& App;
     ComputationState& State;
-    FitKind LastFit = FitKind::None;
-    std::string NoFitReason;
+    LastRun Last;
     FitReportDialog* ReportDialog = nullptr;
+    ChartWindow* ChartDialog = nullptr;
 };
 
 }  // namespace curvefit
