@@ -39,12 +39,16 @@ std::size_t CharacterBoundary(const std::string& text, std::size_t cut) {
 }  // namespace
 
 std::string QuoteForMessage(const std::string& text) {
+    return QuoteForMessage(text, LongTextLimit, ShortenedLength);
+}
+
+std::string QuoteForMessage(const std::string& text, std::size_t limit, std::size_t shortened) {
     // Counted as shown: a control byte takes four characters ("\x00").
     std::size_t shown = text.size();
     for (const char c : text)
         if (IsEscapedControl(static_cast<unsigned char>(c))) shown += 3;
-    if (shown <= LongTextLimit) return text;
-    return ShortenedForMessage(text);
+    if (shown <= limit) return text;
+    return text.substr(0, CharacterBoundary(text, shortened)) + "...";
 }
 
 std::string ShortenedForMessage(const std::string& text) {

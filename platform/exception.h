@@ -56,6 +56,10 @@ class EReadError : public Exception {
 // "\x00"), its first 64 followed by "..." so that no box ever has to lay out
 // megabytes of text.
 std::string QuoteForMessage(const std::string& text);
+// The same with other bounds, for a message that quotes several texts: the
+// text itself up to limit characters as shown, else its first shortened
+// bytes and "...".
+std::string QuoteForMessage(const std::string& text, std::size_t limit, std::size_t shortened);
 
 // The first 64 characters of the text followed by "...", whatever its length.
 std::string ShortenedForMessage(const std::string& text);

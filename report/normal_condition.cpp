@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/checked_math.h"
+#include "ols/power_sums.h"
+#include "platform/arithmetic.h"
 #include "platform/convert.h"
-#include "report/quiet_power.h"
 
 namespace curvefit {
 
@@ -20,21 +20,6 @@ int FittedDegree(const ComputationState& state) { return std::clamp(state.OlsDeg
 int UsablePointCount(const ComputationState& state) { return std::clamp(state.PointCount, 0, kMaxPoints); }
 
 }  // namespace
-
-std::vector<double> QuietPowerSums(const ComputationState& state) {
-    const int n = UsablePointCount(state);
-    const int top = 2 * FittedDegree(state);
-    std::vector<QuietPowerSequence> powers;
-    powers.reserve(n);
-    for (int k = 0; k < n; ++k) powers.emplace_back(state.PointTable[k][0]);
-    std::vector<double> sums(top + 1);
-    for (int p = 0; p <= top; ++p) {
-        double s = 0.0;
-        for (int k = 0; k < n; ++k) s = static_cast<double>(powers[k].Next() + s);
-        sums[p] = s;
-    }
-    return sums;
-}
 
 double SymmetricConditionEstimate(const std::vector<long double>& entries, int size) {
     if (size <= 0 || entries.size() != static_cast<std::size_t>(size) * size) return HUGE_VAL;
@@ -52,7 +37,9 @@ double SymmetricConditionEstimate(const std::vector<long double>& entries, int s
 
 double NormalMatrixCondition(const ComputationState& state) {
     const int size = FittedDegree(state) + 1;
-    const std::vector<double> sums = QuietPowerSums(state);
+    // The fit's own sums, silently: x^0 is 1, an overflow an infinity.
+    std::vector<double> sums(2 * size - 1);
+    SumPowersOfX<QuietArithmetic>(state.PointTable, UsablePointCount(state), 2 * size - 1, sums.data());
     std::vector<long double> entries(static_cast<std::size_t>(size) * size);
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) entries[static_cast<std::size_t>(i) * size + j] = sums[i + j];

@@ -12,12 +12,6 @@ namespace curvefit {
 // The norm the estimate is taken in, as the report names it.
 inline const std::string kConditionNorm = "1-norm";
 
-// The power sums sum_k x_k^p for p = 0 .. 2 OlsDegree, exactly as the fit
-// stores them in the normal matrix (point by point in table order, extended
-// inside a step, stored as a double after each), from PointTable and
-// without reports: x^0 is 1, an overflow an infinity.
-std::vector<double> QuietPowerSums(const ComputationState& state);
-
 // An estimate of the 1-norm condition number ||A||_1 ||A^-1||_1 of the
 // symmetric matrix A of the given size (row-major entries). A is factorised
 // A = L L^T in extended precision (Eigen's LLT) and ||A^-1||_1 estimated from

@@ -7,7 +7,8 @@
 #
 #   DURATION   run time per target: 90 or 90s (seconds), 10m, 1h
 #              (default: FUZZ_SECONDS, else 60 seconds)
-#   TARGET     str_to_float str_to_int point_file batch_script (default: all)
+#   TARGET     str_to_float str_to_int point_file delimited_text batch_script
+#              (default: all)
 #   --keep     after the run, merge into fuzz/corpus/<target>/ every new input
 #              that reaches a branch the corpus did not (libFuzzer's -merge=1,
 #              counting branches only, not how often they run, so that the
@@ -56,7 +57,7 @@ for arg in "$@"; do
   esac
 done
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(str_to_float str_to_int point_file batch_script)
+  targets=(str_to_float str_to_int point_file delimited_text batch_script)
 fi
 for t in "${targets[@]}"; do
   if [ ! -d "fuzz/corpus/$t" ]; then

@@ -4,6 +4,7 @@
 // misses shows up there.
 #include "ui/Unit1.h"
 
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
 
 namespace curvefit {
@@ -16,6 +17,8 @@ void TForm1::ResetToStart() {
     Last.OnChange = std::move(onChange);
     delete ReportDialog;
     ReportDialog = nullptr;
+    delete ChartDialog;
+    ChartDialog = nullptr;
 
     rbt1->SetChecked(true);
     for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7, Edit9, Edit10}) edit->ResetText("");

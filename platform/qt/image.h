@@ -1,10 +1,12 @@
 // The picture control: shows nothing until its canvas is first used, then the
 // canvas's bitmap at its top-left corner. Its context menu saves the picture
-// or copies it to the clipboard.
+// or copies it to the clipboard (once there is one), and offers the commands
+// added to it.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -39,6 +41,10 @@ public:
     // Back to no picture: a white canvas, the pen black at (0, 0).
     void ResetToStart();
 
+    // Adds a command to the context menu, after its own.
+    void AddContextAction(QAction* action);
+    const std::vector<QAction*>& ContextActions() const { return ExtraActions; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -51,6 +57,7 @@ private:
     QImage Shown;
     bool Pictured = false;
     bool Stale = true;
+    std::vector<QAction*> ExtraActions;
 };
 
 }  // namespace curvefit

@@ -109,6 +109,7 @@ public:
 
     // More commands for the context menu, after the grid's own.
     void AddContextAction(QAction* action);
+    const std::vector<QAction*>& ContextActions() const { return ExtraActions; }
 
     // Back to the grid as it was made: the model's reset (counts, sizes,
     // headers, every cell empty), no column the user widened, nothing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ols/ols_eval.h"
+#include "ols/power_sums.h"
 #include "report/fit_report.h"
 #include "report/normal_condition.h"
 #include "report/report_lines.h"
@@ -157,8 +158,8 @@ TEST(NormalMatrixCondition, MatchesAnIndependentTwoNormConditionNumber) {
     for (int k = 0; k <= 10; ++k) points.push_back({static_cast<double>(k), std::sin(k)});
     auto state = StateWithPoints(points, 10);
 
-    const std::vector<double> sums = QuietPowerSums(*state);
-    ASSERT_EQ(sums.size(), 21u);
+    std::vector<double> sums(21);
+    SumPowersOfX<QuietArithmetic>(state->PointTable, state->PointCount, 21, sums.data());
     std::vector<std::vector<long double>> matrix(11, std::vector<long double>(11));
     for (int i = 0; i <= 10; ++i) {
         for (int j = 0; j <= 10; ++j) matrix[i][j] = sums[i + j];

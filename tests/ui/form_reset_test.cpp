@@ -72,8 +72,8 @@ std::vector<std::pair<std::string, std::string>> GoldenScripts() {
 }
 
 // Everything a command can leave behind: texts, carets, selections, undo,
-// the method, the page, the grid and its view, the picture, the report
-// window, a closed window.
+// the method, the page, the grid and its view, the picture, the report and
+// chart windows, a closed window.
 const char kEverything[] =
     "method ols\n"
     "open example.txt\n"
@@ -88,6 +88,7 @@ const char kEverything[] =
     "plot ols\n"
     "page 2\n"
     "fit-report\n"
+    "chart\n"
     "copy-selection 1 0 3 1\n"
     "copy-picture\n"
     "open-cancel\n"
@@ -120,7 +121,8 @@ std::string Snapshot(const TForm1& form, const ComputationState& state) {
     shot << "picture " << form.Image1->HasPicture() << " pen " << canvas.PenColor() << " at " << canvas.PenX()
          << "," << canvas.PenY() << " white "
          << std::count(canvas.Bits().begin(), canvas.Bits().end(), clWhite) << "\n";
-    shot << "report window " << (form.ReportWindow() != nullptr) << " last load "
+    shot << "report window " << (form.ReportWindow() != nullptr) << " chart window "
+         << (form.ChartView() != nullptr) << " last load "
          << static_cast<int>(form.LastRunRecord().LastLoadOutcome()) << " last run "
          << static_cast<int>(form.LastRunRecord().LastRunOutcome()) << "\n";
     ComputationState fresh;

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -37,6 +38,11 @@ struct BatchContext {
     std::ostream& Out;
     // Set by a command that ends the script ("close").
     bool EndOfScript = false;
+    // How "import" answers the preview: OK with these columns (counted from
+    // 0), or with the recognised ones when none are given; a column the
+    // preview does not have cancels it and is named here.
+    std::optional<ColumnChoice> ImportColumns;
+    std::optional<std::string> ImportProblem;
 };
 
 // The longest script line: far more than any command needs, and a bound on
@@ -56,6 +62,10 @@ class ScriptRunner {
 public:
     ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
                  std::ostream& out, std::ostream& err);
+    // Gives the window its own preview answer back.
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // 0 when every line ran (or "close" ended the script), 2 at the first
     // line that is not a command, cannot be carried out or is longer than
@@ -73,6 +83,7 @@ private:
     std::ostream& Out;
     BatchContext Context;
     std::ostream& Err;
+    decltype(TForm1::ConfirmImport) WindowConfirmImport;
 };
 
 }  // namespace curvefit
