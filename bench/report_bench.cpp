@@ -12,6 +12,7 @@
 #include "ols/ols_fit.h"
 #include "platform/exception.h"
 #include "platform/grid_model.h"
+#include "report/coefficient_accuracy.h"
 #include "report/fit_report.h"
 #include "report/normal_condition.h"
 #include "report/report_lines.h"
@@ -43,6 +44,27 @@ std::unique_ptr<ComputationState> FittedSpline() {
     SolveSplineAndShow(*state, grid);
     return state;
 }
+
+// The correct-digit estimate alone, with the standard-error factors and the
+// condition.
+void BM_CoefficientAccuracy(benchmark::State& bench) {
+    const int degree = static_cast<int>(bench.range(0));
+    std::unique_ptr<ComputationState> state;
+    try {
+        state = FittedPolynomial(degree);
+    } catch (const Exception& error) {
+        bench.SkipWithError(error.what());
+        return;
+    }
+    std::vector<double> x, y;
+    for (int k = 0; k < state->PointCount; ++k) {
+        x.push_back(state->PointTable[k][0]);
+        y.push_back(state->PointTable[k][1]);
+    }
+    const std::span<const double> coefficients(state->OlsCoef, degree + 1);
+    for (auto _ : bench) benchmark::DoNotOptimize(EstimateCoefficientAccuracy(x, y, coefficients));
+}
+BENCHMARK(BM_CoefficientAccuracy)->Arg(10)->Arg(199)->Unit(benchmark::kMillisecond);
 
 void BM_LeastSquaresReport(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace curvefit {
 
@@ -30,17 +31,23 @@ constexpr double kCenteringGain = 100;
 // and still leave digits of a double: 3 of them.
 constexpr double kReachableCondition = 1e16;
 
+template <typename Scalar>
+using MatrixOf = Eigen::Matrix<Scalar, Eigen::Dynamic, Eigen::Dynamic>;
+template <typename Scalar>
+using VectorOf = Eigen::Matrix<Scalar, Eigen::Dynamic, 1>;
+
 // The columns x^j / ||x^j||, j = 0 .. size - 1, of the points shifted by
-// `shift`; false when a column is zero or beyond the extended range.
-bool ScaledPowers(std::span<const double> x, Extended shift, int size, ExtendedMatrix& P,
-                  std::vector<Extended>& scale) {
+// `shift`; false when a column is zero or beyond the range of Scalar.
+template <typename Scalar>
+bool ScaledPowers(std::span<const double> x, Extended shift, int size, MatrixOf<Scalar>& P,
+                  std::vector<Scalar>& scale) {
     const int n = static_cast<int>(x.size());
     P.resize(n, size);
     for (int k = 0; k < n; ++k) {
         const Extended base = Extended(x[k]) - shift;
         Extended power = 1;
         for (int j = 0; j < size; ++j) {
-            P(k, j) = power;
+            P(k, j) = static_cast<Scalar>(power);
             power *= base;
         }
     }
@@ -55,19 +62,21 @@ bool ScaledPowers(std::span<const double> x, Extended shift, int size, ExtendedM
 
 // Hager's and Higham's estimate of ||A||_1 for a symmetric A known only by
 // its product with a vector (as LAPACK's xLACON does).
-Extended OneNormEstimate(int size, const std::function<ExtendedVector(const ExtendedVector&)>& apply) {
-    ExtendedVector v = ExtendedVector::Constant(size, Extended(1) / size);
-    Extended estimate = 0;
+template <typename Scalar>
+Scalar OneNormEstimate(int size, const std::function<VectorOf<Scalar>(const VectorOf<Scalar>&)>& apply) {
+    using Vector = VectorOf<Scalar>;
+    Vector v = Vector::Constant(size, Scalar(1) / size);
+    Scalar estimate = 0;
     int previous = -1;
     for (int iteration = 0; iteration < 5; ++iteration) {
-        const ExtendedVector y = apply(v);
-        const Extended norm = y.cwiseAbs().sum();
+        const Vector y = apply(v);
+        const Scalar norm = y.cwiseAbs().sum();
         if (!std::isfinite(norm)) return norm;
         if (iteration > 0 && norm <= estimate) break;
         estimate = norm;
-        ExtendedVector signs(size);
+        Vector signs(size);
         for (int i = 0; i < size; ++i) signs(i) = y(i) < 0 ? -1 : 1;
-        const ExtendedVector z = apply(signs);
+        const Vector z = apply(signs);
         int largest = 0;
         z.cwiseAbs().maxCoeff(&largest);
         if (largest == previous || std::fabs(z(largest)) <= z.dot(v)) break;
@@ -76,34 +85,54 @@ Extended OneNormEstimate(int size, const std::function<ExtendedVector(const Exte
         v(largest) = 1;
     }
     // An alternating vector catches what the iteration can miss.
-    ExtendedVector alternating(size);
+    Vector alternating(size);
     for (int i = 0; i < size; ++i)
-        alternating(i) = (i % 2 ? -1 : 1) * (1 + Extended(i) / std::max(size - 1, 1));
-    const Extended other = 2 * apply(alternating).cwiseAbs().sum() / (3 * Extended(size));
+        alternating(i) = (i % 2 ? -1 : 1) * (1 + Scalar(i) / std::max(size - 1, 1));
+    const Scalar other = 2 * apply(alternating).cwiseAbs().sum() / (3 * Scalar(size));
     return std::max(estimate, other);
 }
 
 // The 1-norm condition estimate of B = RᵀR from its triangular factor;
 // infinite when R has a zero on its diagonal.
-Extended ConditionOfFactor(const ExtendedMatrix& R) {
+template <typename Scalar>
+Scalar ConditionOfFactor(const MatrixOf<Scalar>& R) {
+    using Vector = VectorOf<Scalar>;
     const int size = static_cast<int>(R.rows());
     for (int i = 0; i < size; ++i)
-        if (R(i, i) == 0) return HUGE_VALL;
-    const auto upper = R.triangularView<Eigen::Upper>();
-    const Extended norm = OneNormEstimate(size, [&](const ExtendedVector& v) {
-        return ExtendedVector(upper.transpose() * (upper * v));
-    });
-    const Extended inverseNorm = OneNormEstimate(size, [&](const ExtendedVector& v) {
-        return ExtendedVector(upper.solve(upper.transpose().solve(v)));
-    });
+        if (R(i, i) == 0) return std::numeric_limits<Scalar>::infinity();
+    const auto upper = R.template triangularView<Eigen::Upper>();
+    const Scalar norm = OneNormEstimate<Scalar>(
+        size, [&](const Vector& v) { return Vector(upper.transpose() * (upper * v)); });
+    const Scalar inverseNorm = OneNormEstimate<Scalar>(
+        size, [&](const Vector& v) { return Vector(upper.solve(upper.transpose().solve(v))); });
     return norm * inverseNorm;
 }
 
 // R of the QR factorisation of the scaled powers (size x size).
-ExtendedMatrix TriangularFactor(const ExtendedMatrix& P) {
-    const Eigen::HouseholderQR<ExtendedMatrix> qr(P);
+template <typename Scalar>
+MatrixOf<Scalar> TriangularFactor(const MatrixOf<Scalar>& P) {
+    const Eigen::HouseholderQR<MatrixOf<Scalar>> qr(P);
     const int size = static_cast<int>(P.cols());
-    return qr.matrixQR().topRows(size).triangularView<Eigen::Upper>();
+    return qr.matrixQR().topRows(size).template triangularView<Eigen::Upper>();
+}
+
+// The squared norms of the rows of R⁻¹, R upper triangular without a zero
+// on its diagonal: the diagonal of (RᵀR)⁻¹. R⁻¹ is formed column by column,
+// each only as far down as it reaches.
+std::vector<Extended> InverseGramDiagonal(const ExtendedMatrix& R) {
+    const int size = static_cast<int>(R.rows());
+    ExtendedMatrix inverse = ExtendedMatrix::Zero(size, size);
+    for (int j = 0; j < size; ++j) {
+        inverse(j, j) = 1 / R(j, j);
+        for (int i = j - 1; i >= 0; --i) {
+            Extended sum = 0;
+            for (int k = i + 1; k <= j; ++k) sum += R(i, k) * inverse(k, j);
+            inverse(i, j) = -sum / R(i, i);
+        }
+    }
+    std::vector<Extended> diagonal(size);
+    for (int i = 0; i < size; ++i) diagonal[i] = inverse.row(i).squaredNorm();
+    return diagonal;
 }
 
 // a* - a by one correction: the normal equations' residual Xᵀ(y - X a) in
@@ -152,15 +181,18 @@ private:
 bool IsFinite(Quad v) { return !isnanq(v) && !isinfq(v); }
 
 // Whether the scaled normal matrix of the centred x would be at least
-// kCenteringGain better conditioned, and how far it would still be.
+// kCenteringGain better conditioned, and how far it would still be. A
+// judgement of orders of magnitude: double precision serves (its QR
+// resolves the normal matrix's condition up to about 1e30), at a quarter of
+// the cost.
 void JudgeCentering(std::span<const double> x, int size, Extended condition, CoefficientAccuracy& accuracy) {
     Extended mean = 0;
     for (double v : x) mean += v;
     mean /= Extended(x.size());
-    ExtendedMatrix P;
-    std::vector<Extended> scale;
+    MatrixOf<double> P;
+    std::vector<double> scale;
     if (!ScaledPowers(x, mean, size, P, scale)) return;
-    const Extended centred = ConditionOfFactor(TriangularFactor(P));
+    const double centred = ConditionOfFactor<double>(TriangularFactor<double>(P));
     accuracy.CenteringHelps = std::isfinite(centred) && centred * kCenteringGain <= condition;
     accuracy.CenteredStillTooIll = !(centred <= kReachableCondition);
 }
@@ -186,12 +218,12 @@ CoefficientAccuracy EstimateCoefficientAccuracy(std::span<const double> x, std::
 
     ExtendedMatrix P;
     std::vector<Extended> scale;
-    if (!ScaledPowers(x, 0, size, P, scale)) {
+    if (!ScaledPowers<Extended>(x, 0, size, P, scale)) {
         JudgeCentering(x, size, HUGE_VALL, accuracy);
         return accuracy;
     }
-    const ExtendedMatrix R = TriangularFactor(P);
-    const Extended condition = ConditionOfFactor(R);
+    const ExtendedMatrix R = TriangularFactor<Extended>(P);
+    const Extended condition = ConditionOfFactor<Extended>(R);
     if (condition <= kConditionLimit) accuracy.ScaledCondition = static_cast<double>(condition);
     if (!std::isfinite(condition)) {  // rank deficient: nothing to solve with
         JudgeCentering(x, size, condition, accuracy);
@@ -200,10 +232,9 @@ CoefficientAccuracy EstimateCoefficientAccuracy(std::span<const double> x, std::
 
     // Standard-error factors: [(XᵀX)⁻¹]_ii = [(RᵀR)⁻¹]_ii / scale_i², the
     // squared norm of row i of R⁻¹.
-    const ExtendedMatrix inverse =
-        R.triangularView<Eigen::Upper>().solve(ExtendedMatrix::Identity(size, size));
+    const std::vector<Extended> inverseDiagonal = InverseGramDiagonal(R);
     for (int i = 0; i < size; ++i) {
-        const Extended factor = std::sqrt(inverse.row(i).squaredNorm()) / scale[i];
+        const Extended factor = std::sqrt(inverseDiagonal[i]) / scale[i];
         if (std::isfinite(factor)) accuracy.StandardErrorFactor[i] = static_cast<double>(factor);
     }
 
