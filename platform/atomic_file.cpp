@@ -1,37 +1,136 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace curvefit {
 
 namespace {
 
+// As many links as the kernel itself follows in one path.
+constexpr int kMaxLinks = 40;
+// How much of the target's name the temporary's name repeats: enough to tell
+// whose it is, and short enough for any file system whatever the name's length.
+constexpr std::size_t kNameInTemporary = 32;
+constexpr int kTemporaryAttempts = 100;
+
 std::string Reason(int error) { return std::strerror(error); }
 
-// The file the name stands for: a symbolic link's target, so that saving
-// through a link updates what it points to instead of replacing the link.
-std::string ResolvedTarget(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) == nullptr) return path;
-    return resolved;
+// A descriptor closed on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : Fd(fd) {}
+    ~Descriptor() {
+        if (Fd >= 0) close(Fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return Fd; }
+    // Closes it now: 0, or close's reason.
+    int Close() {
+        const int fd = Fd;
+        Fd = -1;
+        return close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int Fd;
+};
+
+// The folder part of a path with its slash; empty for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-mode_t NewFileMode(const std::string& target) {
-    struct stat info {};
-    if (stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+// What a symbolic link holds; nothing (errno set) when it cannot be read.
+std::optional<std::string> LinkText(const std::string& link, std::size_t sizeHint) {
+    std::string text(std::max<std::size_t>(sizeHint, 64) + 1, '\0');
+    for (;;) {
+        const ssize_t length = readlink(link.c_str(), text.data(), text.size());
+        if (length < 0) return std::nullopt;
+        if (static_cast<std::size_t>(length) < text.size()) {
+            text.resize(static_cast<std::size_t>(length));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+struct Target {
+    std::string Path;            // no symbolic link any more
+    std::optional<mode_t> Mode;  // an existing regular file's permissions
+};
+
+// The file the name stands for: the end of its chain of symbolic links, each
+// read from the link's own folder as the kernel does, so that saving through a
+// link updates what it points to, even a file not there yet, instead of
+// replacing the link. 0, or the reason the chain cannot be followed.
+int FollowLinks(const std::string& path, Target& target) {
+    target.Path = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        // Nothing there yet; or a fault that creating the file will name.
+        if (lstat(target.Path.c_str(), &info) != 0) return 0;
+        if (!S_ISLNK(info.st_mode)) {
+            if (S_ISREG(info.st_mode)) target.Mode = info.st_mode & 07777;
+            return 0;
+        }
+        if (links == kMaxLinks) return ELOOP;
+        const std::optional<std::string> next =
+            LinkText(target.Path, static_cast<std::size_t>(info.st_size));
+        if (!next) return errno;
+        target.Path = !next->empty() && next->front() == '/' ? *next : FolderOf(target.Path) + *next;
+    }
+}
+
+// A descriptor of the folder that can be flushed. A folder one may write in
+// but not list gives one that cannot (its flush then fails with EBADF).
+int OpenFolder(const std::string& folder) {
+    const char* name = folder.empty() ? "." : folder.c_str();
+    const int fd = open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return open(name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::uint64_t RandomSeed() {
+    std::uint64_t seed = 0;
+    if (getrandom(&seed, sizeof seed, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof seed)) return seed;
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (static_cast<std::uint64_t>(getpid()) << 32) ^ static_cast<std::uint64_t>(now.tv_nsec) ^
+           (static_cast<std::uint64_t>(now.tv_sec) << 20);
+}
+
+// SplitMix64: the names need only differ, O_EXCL keeps them safe.
+std::uint64_t NextRandom(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+// ".NAME.XXXXXX", hidden beside the target: NAME is the start of the target's
+// name, cut before a byte that continues a UTF-8 character.
+std::string TemporaryName(const std::string& name, std::uint64_t& random) {
+    std::size_t keep = std::min(name.size(), kNameInTemporary);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string temporary = "." + name.substr(0, keep) + ".";
+    std::uint64_t bits = NextRandom(random);
+    for (int i = 0; i < 6; ++i, bits /= 62) temporary += kLetters[bits % 62];
+    return temporary;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -50,29 +149,43 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) return Reason(ENOENT);
-    const std::string target = ResolvedTarget(path);
-    const std::size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    Target target;
+    if (const int error = FollowLinks(path, target)) return Reason(error);
+    const std::string folderPath = FolderOf(target.Path);
+    const std::string name = target.Path.substr(folderPath.size());
+    if (name.empty()) return Reason(EISDIR);
 
-    // A hidden name beside the target, so that the rename stays in one file
-    // system and a crash leaves no half-written file under the real name.
-    std::string pattern = (slash == std::string::npos ? std::string() : folder) + "." + name +
-                          ".XXXXXX";
-    std::vector<char> temp(pattern.begin(), pattern.end());
-    temp.push_back('\0');
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return Reason(errno);
+    // The temporary is made, renamed and flushed through one descriptor of the
+    // target's folder: a rename cannot cross from one file system to another.
+    Descriptor folder(OpenFolder(folderPath));
+    if (folder.Get() < 0) return Reason(errno);
 
-    const mode_t mode = NewFileMode(target);
+    // open() gives a new file 0666 less the umask by itself.
+    std::uint64_t random = RandomSeed();
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
+        temporary = TemporaryName(name, random);
+        fd = openat(folder.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return Reason(errno);
+    }
+    if (fd < 0) return Reason(EEXIST);
+    Descriptor file(fd);
+
     int error = 0;
-    if (!WriteAll(fd, bytes) || fchmod(fd, mode) != 0 || fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temp.data(), target.c_str()) != 0) error = errno;
+    if (!WriteAll(fd, bytes) || (target.Mode && fchmod(fd, *target.Mode) != 0) || fsync(fd) != 0)
+        error = errno;
+    const int closeError = file.Close();
+    if (error == 0) error = closeError;
+    if (error == 0 && renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) != 0)
+        error = errno;
     if (error != 0) {
-        unlink(temp.data());
+        unlinkat(folder.Get(), temporary.c_str(), 0);
         return Reason(error);
     }
+    // The new name is on disk only once the folder is. EINVAL: a file system
+    // that cannot flush folders.
+    if (fsync(folder.Get()) != 0 && errno != EINVAL && errno != EBADF) return Reason(errno);
     return std::nullopt;
 }
 

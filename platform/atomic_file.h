@@ -1,7 +1,9 @@
 // Writing a whole file so that it appears whole or not at all: the bytes go
-// to a temporary file in the same folder, which is flushed to disk and then
-// renamed over the name. A failure leaves whatever had the name untouched and
-// no temporary file behind.
+// to a temporary file in the target's own folder, which is flushed to disk
+// and then renamed over the name; the folder is flushed after the rename, so
+// that a crash cannot lose the new name either. A failure leaves whatever had
+// the name untouched and no temporary file behind. Every file the program
+// saves goes through here.
 #pragma once
 
 #include <optional>
@@ -11,8 +13,10 @@
 namespace curvefit {
 
 // Nothing on success; otherwise the system's reason ("Permission denied").
-// An existing file keeps its permissions; a new one gets the usual ones
-// (0666 less the umask). A symbolic link is followed, so the link stays.
+// The path is taken byte for byte. An existing file keeps its permissions; a
+// new one gets the usual ones (0666 less the umask, which stays as it is). A
+// symbolic link is followed, even to a file not there yet, so the link stays.
+// Any name the file system takes works: the temporary's name stays short.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace curvefit

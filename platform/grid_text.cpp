@@ -6,22 +6,11 @@ namespace curvefit {
 
 namespace {
 
-template <typename AppendCell>
-std::string AreaText(const GridModel& grid, const GridRect& area, char separator,
-                     const char* lineEnd, AppendCell appendCell) {
-    std::string text;
-    for (int r = area.Row1; r <= area.Row2; ++r) {
-        for (int c = area.Col1; c <= area.Col2; ++c) {
-            if (c > area.Col1) text += separator;
-            appendCell(text, grid.Cell(c, r));
-        }
-        text += lineEnd;
-    }
-    return text;
-}
-
-void AppendCsvField(std::string& text, const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+// The field as it is, or, when it holds one of `special`, in double quotes
+// with each quote inside doubled: RFC 4180 for CSV, and what spreadsheets
+// expect of tab-separated text pasted into them.
+void AppendField(std::string& text, const std::string& field, const char* special) {
+    if (field.find_first_of(special) == std::string::npos) {
         text += field;
         return;
     }
@@ -31,6 +20,21 @@ void AppendCsvField(std::string& text, const std::string& field) {
         text += ch;
     }
     text += '"';
+}
+
+// The area's rows, each ended by lineEnd, cells joined by separator; a cell
+// holding one of `special` quoted.
+std::string AreaText(const GridModel& grid, const GridRect& area, char separator,
+                     const char* lineEnd, const char* special) {
+    std::string text;
+    for (int r = area.Row1; r <= area.Row2; ++r) {
+        for (int c = area.Col1; c <= area.Col2; ++c) {
+            if (c > area.Col1) text += separator;
+            AppendField(text, grid.Cell(c, r), special);
+        }
+        text += lineEnd;
+    }
+    return text;
 }
 
 }  // namespace
@@ -60,12 +64,11 @@ std::optional<GridRect> UsedArea(const GridModel& grid) {
 }
 
 std::string TabSeparatedText(const GridModel& grid, const GridRect& area) {
-    return AreaText(grid, area, '\t', "\n",
-                    [](std::string& text, const std::string& cell) { text += cell; });
+    return AreaText(grid, area, '\t', "\n", "\t\"\r\n");
 }
 
 std::string CsvText(const GridModel& grid, const GridRect& area) {
-    return AreaText(grid, area, ',', "\r\n", AppendCsvField);
+    return AreaText(grid, area, ',', "\r\n", ",\"\r\n");
 }
 
 }  // namespace curvefit

@@ -1,6 +1,7 @@
 // Areas of the string grid as text for other programs: tab-separated lines
 // for the clipboard, RFC 4180 CSV for files. Every cell is the exact text the
-// grid holds, so the decimal separator is the one shown.
+// grid holds, so the decimal separator is the one shown; only a cell that
+// would break the format is quoted.
 #pragma once
 
 #include <optional>
@@ -31,7 +32,9 @@ struct GridRect {
 // every cell is empty.
 std::optional<GridRect> UsedArea(const GridModel& grid);
 
-// One line per row of the area, each ended by "\n", cells joined by TAB.
+// One line per row of the area, each ended by "\n", cells joined by TAB; a
+// cell is quoted (quotes doubled) when it holds a TAB, a quote, CR or LF, so
+// that it pastes into a spreadsheet as one cell.
 std::string TabSeparatedText(const GridModel& grid, const GridRect& area);
 
 // One record per row of the area, each ended by CR LF; a field is quoted

@@ -17,8 +17,7 @@
 #include "spline/assembly.h"
 #include "spline/spline_eval.h"
 #include "spline/spline_run.h"
-#include "report/fit_report.h"
-#include "report/report_lines.h"
+#include "report/last_run_report.h"
 #include "ui/fit_report_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "ui/file_drop.h"
@@ -40,12 +39,6 @@ QFont FontG() { return DesignFont("System", 15, true); }
 QFont WindowFont() { return DesignFont("MS Sans Serif", 11, false); }
 
 const QColor kTeal(0, 128, 128);
-
-// Why the report has no fit to describe.
-const std::string kNoRunYet = "no Run yet";
-const std::string kNoRunSinceLoad = "no Run since the points were loaded";
-const std::string kRunRefused = "the last Run was refused: ";
-const std::string kRunFaulted = "the last Run ended with an error: ";
 
 // The window's outer size is 402 x 487 with a sizeable frame of 4 pixels and
 // a 19-pixel caption; Qt sizes the client area and places the frame.
@@ -69,7 +62,7 @@ private:
 }  // namespace
 
 TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
-    : QWidget(parent), App(app), State(state), NoFitReason(kNoRunYet) {
+    : QWidget(parent), App(app), State(state) {
     setWindowTitle(QStringLiteral("Form1"));
     setFont(WindowFont());
     QPalette face = palette();
@@ -90,6 +83,7 @@ TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
 
     WireEvents();
     SetTabOrder();
+    Last.OnChange = [this] { RefreshFitReport(); };
     // The controls take no drops, so every drag over the window reaches it.
     setAcceptDrops(true);
 }
@@ -249,14 +243,18 @@ void TForm1::SetTabOrder() {
 void TForm1::ShowMessage(const std::string& text) { App.Modal().ShowMessage(text); }
 
 void TForm1::Button1Click(QObject*) {
+    Last.Load([this] { LoadPoints(); });
+}
+
+void TForm1::LoadPoints() {
     GridModel& grid = StringGrid->Model();
     State.Reset();
-    ReportNoFit(kNoRunSinceLoad);
-    RefreshFitReport();
     ClearGridForLoad(grid);
-    if (OpenDialog1->Execute()) {
+    const bool chosen = OpenDialog1->Execute();
+    if (chosen) {
         const LineList lines = ReadPointLines(OpenDialog1->FileName());
         if (ExceedsPointCapacity(lines)) {
+            Last.LoadFailed(kTooManyLinesMessage);
             ShowMessage(kTooManyLinesMessage);
             return;
         }
@@ -268,6 +266,7 @@ void TForm1::Button1Click(QObject*) {
     }
     SortPointsByX(State);
     if (HasRepeatedX(State)) {
+        Last.LoadFailed(kRepeatedXMessage);
         ShowMessage(kRepeatedXMessage);
         return;
     }
@@ -275,96 +274,69 @@ void TForm1::Button1Click(QObject*) {
     Edit2->SetText(FloatToStr(State.PointTable[0][0]));
     Edit3->SetText(n > 0 ? FloatToStr(State.PointTable[n - 1][0]) : "0");
     Edit4->SetText(IntToStr(n));
-    if (rbt1->Checked()) {
-        if (n < 2) return;
-        if (n > kMaxSplinePoints) {
-            ShowMessage(kSplineTooManyPointsMessage);
-            return;
-        }
+    const bool spline = rbt1->Checked();
+    bool assembled = false;
+    if (spline && n > kMaxSplinePoints) {
+        ShowMessage(kSplineTooManyPointsMessage);
+    } else if (spline && n >= 2) {
         AssembleSplineSystem(State);
         ShowSplineSystem(State, grid);
+        assembled = true;
     }
+    if (chosen)
+        Last.PointsLoaded(spline ? FitMethod::Spline : FitMethod::LeastSquares, assembled);
+    else
+        Last.LoadCancelled();
 }
 
 void TForm1::Button2Click(QObject*) {
-    LastFit = FitKind::None;
-    NoFitReason = kRunFaulted;
-    try {
-        RunCommand();
-    } catch (const std::exception& error) {
-        // A fault after the spline was solved (the degree text) leaves the
-        // spline to report.
-        if (LastFit == FitKind::None) NoFitReason = kRunFaulted + error.what();
-        RefreshFitReport();
-        throw;
-    }
-    RefreshFitReport();
+    const FitMethod method = rbt1->Checked() ? FitMethod::Spline : FitMethod::LeastSquares;
+    Last.Run(method, [this, method] { RunCommand(method); });
 }
 
-void TForm1::RunCommand() {
+void TForm1::RunCommand(FitMethod method) {
     GridModel& grid = StringGrid->Model();
     ClearGridForRun(grid);
-    if (rbt1->Checked()) {
+    if (method == FitMethod::Spline) {
         if (const std::optional<std::string> refusal = SplineRunRefusal(State)) {
-            ReportNoFit(kRunRefused + *refusal);
-            ShowMessage(*refusal);
+            RefuseRun(*refusal);
             return;
         }
+        Last.SolvingSpline();
         SolveSplineAndShow(State, grid);
-        ReportFit(FitKind::Spline);
+        Last.SplineSolved();
     }
-    const auto refuse = [this](const std::string& message) {
-        if (LastFit == FitKind::None) ReportNoFit(kRunRefused + message);
-        ShowMessage(message);
-    };
+    // After a spline the Run's outcome is the spline, whatever the degree.
     const std::string text = Edit5->Text();
     if (text.empty()) {
-        refuse(kDegreeMissingMessage);
+        RefuseRun(kDegreeMissingMessage);
         return;
     }
     const std::int32_t degree = StrToInt(text);
     if (degree < 0 || degree > kMaxDegree) {
-        refuse(kDegreeRangeMessage);
+        RefuseRun(kDegreeRangeMessage);
         return;
     }
     State.OlsDegree = degree;
     if (rbt2->Checked()) {
         if (const std::optional<std::string> refusal = FitRefusal(State, degree)) {
-            refuse(*refusal);
+            RefuseRun(*refusal);
             return;
         }
+        Last.FittingPolynomial(degree);
         FitLeastSquaresAndShow(State, grid);
-        ReportFit(FitKind::LeastSquares);
+        Last.PolynomialFitted();
     }
 }
 
-void TForm1::ReportFit(FitKind kind) {
-    LastFit = kind;
-    NoFitReason.clear();
+void TForm1::RefuseRun(const std::string& message) {
+    Last.Refused(message);
+    ShowMessage(message);
 }
 
-void TForm1::ReportNoFit(const std::string& reason) {
-    LastFit = FitKind::None;
-    NoFitReason = reason;
-}
+std::vector<std::string> TForm1::FitReportLines() const { return LastRunReportLines(Last, State); }
 
-std::vector<std::string> TForm1::FitReportLines() const {
-    switch (LastFit) {
-        case FitKind::Spline: return ReportLines(ReportSpline(State));
-        case FitKind::LeastSquares: return ReportLines(ReportLeastSquares(State));
-        case FitKind::None: break;
-    }
-    return NoFitReportLines(NoFitReason);
-}
-
-ReportTable TForm1::FitReportTable() const {
-    switch (LastFit) {
-        case FitKind::Spline: return ReportTableOf(ReportSpline(State));
-        case FitKind::LeastSquares: return ReportTableOf(ReportLeastSquares(State));
-        case FitKind::None: break;
-    }
-    return NoFitReportTable(NoFitReason);
-}
+ReportTable TForm1::FitReportTable() const { return LastRunReportTable(Last, State); }
 
 void TForm1::RefreshFitReport() {
     if (ReportDialog && ReportDialog->isVisible()) ReportDialog->ShowReport(FitReportTable());

@@ -12,6 +12,7 @@
 #include "platform/qt/page_control.h"
 #include "platform/qt/static_controls.h"
 #include "platform/qt/string_grid.h"
+#include "report/last_run.h"
 #include "report/report_table.h"
 
 class QAction;
@@ -19,9 +20,6 @@ class QAction;
 namespace curvefit {
 
 class FitReportDialog;
-
-// The kind of fit the last Run made.
-enum class FitKind { None, Spline, LeastSquares };
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -93,6 +91,8 @@ public:
     // Key filter of Edit6.
     void Edit6KeyPress(QObject* Sender, int& Key);
 
+    // What the last load and Run did, and which fits are valid.
+    const LastRun& LastRunRecord() const { return Last; }
     // The fit report of the last Run: its fit, or why there is none. It
     // only reads the state and shows no box.
     std::vector<std::string> FitReportLines() const;
@@ -123,18 +123,18 @@ private:
     void WireEvents();
     void SetTabOrder();
     void ShowMessage(const std::string& text);
-    void RunCommand();
-    // What the report describes from now on (shown by RefreshFitReport).
-    void ReportFit(FitKind kind);
-    void ReportNoFit(const std::string& reason);
+    // The bodies of the load and of Run, which tell Last their steps.
+    void LoadPoints();
+    void RunCommand(FitMethod method);
+    // Records the refusal and shows its message.
+    void RefuseRun(const std::string& message);
     // Shows the new report in the window when it is open.
     void RefreshFitReport();
     void OpenFileNow(const std::string& path);
 
     Application& App;
     ComputationState& State;
-    FitKind LastFit = FitKind::None;
-    std::string NoFitReason;
+    LastRun Last;
     FitReportDialog* ReportDialog = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -12,14 +13,6 @@ namespace curvefit {
 
 namespace {
 
-// QApplication's and QGuiApplication's own options, taken here so that they
-// reach QApplication, which acts on them and removes them from the list.
-const char* const kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-    "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
-    "geometry", "style", "stylesheet"};
-const char* const kQtFlags[] = {"reverse", "widgetcount"};
-
 std::string HelpText(const ProgramDescription& program) {
     std::string text = "Usage: " + program.Name + " [OPTION]... [" + program.Argument + "]\n";
     text += program.About;
@@ -29,8 +22,8 @@ std::string HelpText(const ProgramDescription& program) {
         "  -h, --help     print this help and exit\n"
         "      --version  print the version and exit\n"
         "\n"
-        "Qt's own options (-platform NAME, -display DISPLAY, -style NAME, ...) are\n"
-        "taken as well.\n";
+        "Qt's own options (-platform NAME, -style NAME, and with X11 -display\n"
+        "DISPLAY, -name NAME, ...) are taken as well.\n";
     if (!program.More.empty()) text += "\n" + program.More;
     return text;
 }
@@ -58,35 +51,32 @@ std::string VersionText(const std::string& programName) {
     return programName + " " + CURVEFIT_VERSION;
 }
 
-CommandLine ParseCommandLine(const ProgramDescription& program, int argc, const char* const* argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+CommandLine ParseCommandLine(const ProgramDescription& program, const QStringList& given) {
+    QStringList arguments = given;
     if (arguments.isEmpty()) arguments << QString::fromStdString(program.Name);
 
     QCommandLineParser parser;
-    // Qt's options are written with one dash ("-platform offscreen").
+    // Written with one dash as well ("-help"), like Qt's options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"version"});
     parser.addOption(help);
     parser.addOption(version);
-    for (const char* name : kQtOptionsWithValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    for (const char* name : kQtFlags) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) return {CommandLine::Outcome::Help, std::nullopt, HelpText(program)};
+    if (parser.isSet(version))
+        return {CommandLine::Outcome::Version, std::nullopt, VersionText(program.Name) + "\n"};
+    if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return Error(program, "unknown option '" + WrittenOption(arguments, unknown.front()) + "'");
-        // "Missing value after '-platform'." in the style of the line above.
+        // Any other fault in the style of the line above.
         std::string what = parser.errorText().toStdString();
         if (!what.empty() && what.back() == '.') what.pop_back();
         if (!what.empty() && what.front() >= 'A' && what.front() <= 'Z') what.front() += 'a' - 'A';
         return Error(program, what);
     }
-    if (parser.isSet(help)) return {CommandLine::Outcome::Help, std::nullopt, HelpText(program)};
-    if (parser.isSet(version))
-        return {CommandLine::Outcome::Version, std::nullopt, VersionText(program.Name) + "\n"};
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
@@ -95,6 +85,40 @@ CommandLine ParseCommandLine(const ProgramDescription& program, int argc, const 
     CommandLine line;
     if (!positional.isEmpty()) line.Argument = positional.front().toLocal8Bit().toStdString();
     return line;
+}
+
+CommandLine ParseCommandLine(const ProgramDescription& program, int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return ParseCommandLine(program, arguments);
+}
+
+ProgramStart::ProgramStart(const ProgramDescription& program, int argc, char** argv) {
+    // Without a display Qt's usual platforms cannot start, yet a line that
+    // may only print a text (help, the version, or an error unless the option
+    // it names is Qt's) must still be answered: Qt starts on its offscreen
+    // platform to take its options, and again on the usual one when what it
+    // leaves starts the window after all.
+    const bool offscreen = ParseCommandLine(program, argc, argv).What != CommandLine::Outcome::Start &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+                           qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Start(program, argc, argv);
+    if (offscreen && Read.What == CommandLine::Outcome::Start) {
+        App.reset();
+        qunsetenv("QT_QPA_PLATFORM");
+        Start(program, argc, argv);
+    }
+}
+
+ProgramStart::~ProgramStart() = default;
+
+void ProgramStart::Start(const ProgramDescription& program, int argc, char** argv) {
+    QtArgc = argc;
+    QtArgv.assign(argv, argv + argc + 1);
+    App = std::make_unique<QApplication>(QtArgc, QtArgv.data());
+    Read = ParseCommandLine(program, QCoreApplication::arguments());
 }
 
 std::optional<int> FinishWithoutStarting(const CommandLine& line, std::ostream& out, std::ostream& err) {

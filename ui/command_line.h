@@ -1,12 +1,18 @@
-// The command line of both programs: --help, --version, at most one
-// argument (curvefit's FILE, curvefit-batch's SCRIPT), and Qt's own options
-// (-platform, -display, -style, ...), which are left to QApplication. It is
-// read before QApplication exists, so --help and --version need no display.
+// The command line of both programs: --help, --version and at most one
+// argument (curvefit's FILE, curvefit-batch's SCRIPT). QApplication takes
+// Qt's own options first (-platform, -style, and those of the platform in
+// use, such as X11's -display and -name) and removes them; the rest is read
+// here.
 #pragma once
 
+#include <QStringList>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+class QApplication;
 
 namespace curvefit {
 
@@ -27,7 +33,34 @@ struct CommandLine {
     std::string Text;
 };
 
+// Reads the arguments, the program's own name first. --help and --version are
+// answered whatever else the line holds, even an option this program does not
+// know: it may be one of Qt's that the platform in use leaves alone (X11's
+// -name on the offscreen platform).
+CommandLine ParseCommandLine(const ProgramDescription& program, const QStringList& arguments);
 CommandLine ParseCommandLine(const ProgramDescription& program, int argc, const char* const* argv);
+
+// The QApplication of either program, made from main's arguments, and the
+// command line it leaves. --help, --version and a bad option need no display:
+// when there is none and QT_QPA_PLATFORM chooses no platform, Qt first starts
+// on its offscreen one (a -platform option still wins).
+class ProgramStart {
+public:
+    ProgramStart(const ProgramDescription& program, int argc, char** argv);
+    ~ProgramStart();
+    ProgramStart(const ProgramStart&) = delete;
+    ProgramStart& operator=(const ProgramStart&) = delete;
+
+    const CommandLine& Line() const { return Read; }
+
+private:
+    void Start(const ProgramDescription& program, int argc, char** argv);
+
+    int QtArgc = 0;
+    std::vector<char*> QtArgv;  // QApplication keeps and rearranges them
+    std::unique_ptr<QApplication> App;
+    CommandLine Read;
+};
 
 // For every outcome but Start: prints the text (help and version on out,
 // an error on err) and gives the exit status, 0 or 2. Nothing for Start.

@@ -1,4 +1,5 @@
-// The program entry: one window, the message loop, exit code 0.
+// The program entry: one window, the message loop, exit code 0 (1 when
+// standard output cannot be written).
 //
 //   curvefit [FILE]      FILE is loaded as if it had been chosen with "..."
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "platform/qt/qt_modal.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
+#include "ui/standard_output.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ const curvefit::ProgramDescription kProgram{
 
 int main(int argc, char* argv[]) {
     using namespace curvefit;
-    const CommandLine line = ParseCommandLine(kProgram, argc, argv);
-    if (const std::optional<int> status = FinishWithoutStarting(line, std::cout, std::cerr)) return *status;
-
+    StandardOutput out;
     InstallQtMessageFilter();
-    QApplication qtApp(argc, argv);
+    const ProgramStart start(kProgram, argc, argv);
+    if (const std::optional<int> status = FinishWithoutStarting(start.Line(), out.Stream(), std::cerr))
+        return out.Finish(kProgram.Name, *status, std::cerr);
     // Qt has adopted the user's locale by now; numbers follow its separator.
     InitDecimalSeparatorFromLocale();
 
@@ -41,12 +43,12 @@ int main(int argc, char* argv[]) {
     try {
         TForm1 Form1(app, GlobalState());
         Form1.show();
-        if (line.Argument) Form1.OpenFileWhenIdle(*line.Argument);
-        qtApp.exec();
+        if (start.Line().Argument) Form1.OpenFileWhenIdle(*start.Line().Argument);
+        QApplication::exec();
     } catch (const std::exception& error) {
         app.ShowException(error);
     } catch (...) {
         app.ShowEmptyException();
     }
-    return 0;
+    return out.Finish(kProgram.Name, 0, std::cerr);
 }

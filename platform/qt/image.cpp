@@ -71,8 +71,8 @@ void TImage::SavePictureCommand() {
 void TImage::SavePictureAs() {
     const std::optional<std::string> path = App.Modal().SaveFile(kPictureFileFilter, "");
     if (!path) return;
-    if (!SaveCanvasAsPng(Surface, *path))
-        throw Exception("Cannot create file " + QuoteForMessage(*path));
+    if (const std::optional<std::string> reason = SaveCanvasAsPng(Surface, *path))
+        throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
 }
 
 }  // namespace curvefit

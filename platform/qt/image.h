@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/qt/picture_file.h"
 
 namespace curvefit {
 
@@ -25,8 +26,9 @@ public:
     // The bitmap without marking the control as having a picture.
     const curvefit::Canvas& Bitmap() const { return Surface; }
 
-    // Asks for a file name and writes the picture there as PNG; a file that
-    // cannot be written raises "Cannot create file <name>".
+    // Asks for a file name and writes the picture there as PNG, whole or not
+    // at all; a file that cannot be written raises
+    // "Cannot create file <name>: <reason>".
     void SavePictureAs();
     // The context menu's "Save Picture As...": SavePictureAs inside the guard.
     void SavePictureCommand();

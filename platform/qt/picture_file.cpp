@@ -1,10 +1,11 @@
 #include "platform/qt/picture_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
-#include <cstring>
 
-#include "platform/qt/qt_text.h"
+#include "platform/atomic_file.h"
 
 namespace curvefit {
 
@@ -20,9 +21,17 @@ QImage CanvasImage(const Canvas& canvas) {
     return image;
 }
 
-bool SaveCanvasAsPng(const Canvas& canvas, const std::string& path) {
-    QImageWriter writer(ToQString(path), "png");
-    return writer.write(CanvasImage(canvas));
+std::optional<std::string> SaveImageAsPng(const QImage& image, const std::string& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) return writer.errorString().toStdString();
+    return WriteFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+std::optional<std::string> SaveCanvasAsPng(const Canvas& canvas, const std::string& path) {
+    return SaveImageAsPng(CanvasImage(canvas), path);
 }
 
 }  // namespace curvefit

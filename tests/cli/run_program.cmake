@@ -1,12 +1,17 @@
 # Runs one program and checks its exit status, standard output and standard
 # error. Variables:
 #   PROGRAM, ARGS (separated by |)     what to run
+#   STDOUT_TO                          a file for standard output (/dev/full),
+#                                      or "closed-pipe": through CLOSED_PIPE
 #   UNSET_ENV, SET_ENV (;-lists)       variables to remove / NAME=VALUE to set
+#                                      (| separates as well)
 #   PRIVATE_DIR_MODE_755               a folder made with mode 0755 (for SET_ENV)
 #   STATUS                             the expected exit status
 #   STDOUT, STDERR                     the expected texts exactly, or
 #   STDOUT_MATCH, STDERR_MATCH         a regular expression they must match
 string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" UNSET_ENV "${UNSET_ENV}")
+string(REPLACE "|" ";" SET_ENV "${SET_ENV}")
 foreach(name ${UNSET_ENV})
   unset(ENV{${name}})
 endforeach()
@@ -22,9 +27,16 @@ if(DEFINED PRIVATE_DIR_MODE_755)
        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endif()
 
+set(command ${PROGRAM} ${ARGS})
+set(output OUTPUT_VARIABLE out)
+if(STDOUT_TO STREQUAL "closed-pipe")
+  set(command ${CLOSED_PIPE} ${PROGRAM} ${ARGS})
+elseif(STDOUT_TO)
+  set(output OUTPUT_FILE ${STDOUT_TO})
+endif()
 execute_process(
-  COMMAND ${PROGRAM} ${ARGS}
-  OUTPUT_VARIABLE out
+  COMMAND ${command}
+  ${output}
   ERROR_VARIABLE err
   RESULT_VARIABLE status)
 

@@ -1,19 +1,47 @@
 #include "platform/atomic_file.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
+
+#include "tests/support/file_size_limit.h"
 
 namespace curvefit {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+mode_t Permissions(const fs::path& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
+
+// A umask for one test; the old one comes back however the test ends.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : Old(umask(mask)) {}
+    ~ScopedUmask() { umask(Old); }
+
+private:
+    mode_t Old;
+};
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -23,18 +51,15 @@ protected:
     }
     ~AtomicFileTest() override { fs::remove_all(Folder); }
 
-    std::string Path(const char* name) const { return (Folder / name).string(); }
+    std::string Path(const std::string& name) const { return (Folder / name).string(); }
 
-    static std::string Read(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }
-
-    // Everything in the folder: a failed write must leave no temporary file.
-    std::size_t Entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), {}));
+    // The folder's entries: a failed write must leave no temporary file.
+    static std::vector<std::string> Entries(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     fs::path Folder;
@@ -45,23 +70,24 @@ TEST_F(AtomicFileTest, WritesTheBytesAndReplacesAnOldFileKeepingItsPermissions) 
     ASSERT_FALSE(WriteFileAtomically(path, std::string("a,b\r\n\0x", 7)).has_value());
     EXPECT_EQ(Read(path), std::string("a,b\r\n\0x", 7));
 
-    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    ASSERT_FALSE(WriteFileAtomically(path, "new").has_value());
-    EXPECT_EQ(Read(path), "new");
-    struct stat info {};
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(), 1u);
+    // Modes no umask gives: they can only have been kept.
+    for (const mode_t mode : {0604u, 0751u, 0660u}) {
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        ASSERT_FALSE(WriteFileAtomically(path, "new").has_value());
+        EXPECT_EQ(Read(path), "new");
+        EXPECT_EQ(Permissions(path), mode);
+    }
+    ASSERT_FALSE(WriteFileAtomically(path, "").has_value());
+    EXPECT_EQ(Read(path), "");
+    EXPECT_EQ(Entries(Folder), std::vector<std::string>{"table.csv"});
 }
 
-TEST_F(AtomicFileTest, ANewFileGetsTheUsualPermissions) {
-    const mode_t old = umask(022);
-    const std::string path = Path("new.csv");
-    ASSERT_FALSE(WriteFileAtomically(path, "x").has_value());
-    umask(old);
-    struct stat info {};
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0644u);
+TEST_F(AtomicFileTest, ANewFileGetsTheUsualPermissionsAndTheUmaskStays) {
+    const ScopedUmask restore(027);
+    ASSERT_FALSE(WriteFileAtomically(Path("new.csv"), "x").has_value());
+    EXPECT_EQ(Permissions(Path("new.csv")), 0640u);
+    const mode_t after = umask(027);
+    EXPECT_EQ(after, 027u);
 }
 
 TEST_F(AtomicFileTest, AFailureGivesTheReasonAndLeavesEverythingAsItWas) {
@@ -71,24 +97,171 @@ TEST_F(AtomicFileTest, AFailureGivesTheReasonAndLeavesEverythingAsItWas) {
     const std::optional<std::string> busy = WriteFileAtomically(Path("taken"), "x");
     ASSERT_TRUE(busy.has_value());
     EXPECT_FALSE(busy->empty());
-    EXPECT_TRUE(fs::is_directory(Folder / "taken"));
-    EXPECT_EQ(Entries(), 1u);
+    EXPECT_TRUE(fs::is_directory(Folder / "taken" / "inside"));
+    EXPECT_EQ(Entries(Folder), std::vector<std::string>{"taken"});
 
-    const std::optional<std::string> missing =
-        WriteFileAtomically(Path("no-such-folder/table.csv"), "x");
-    ASSERT_TRUE(missing.has_value());
-    EXPECT_EQ(*missing, "No such file or directory");
-    EXPECT_EQ(Entries(), 1u);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Path("no-such-folder/table.csv"), "No such file or directory"},
+        {Path("taken/"), "Is a directory"},
+        {Path(std::string(256, 'n')), "File name too long"},
+        {"", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteFileAtomically(c.path, "x"), std::optional<std::string>(c.reason)) << c.path;
+        EXPECT_EQ(Entries(Folder), std::vector<std::string>{"taken"}) << c.path;
+    }
+}
+
+TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    const std::string path = Path("picture.png");
+    ASSERT_FALSE(WriteFileAtomically(path, "old contents").has_value());
+    {
+        const testing::ScopedFileSizeLimit limit(100);
+        EXPECT_EQ(WriteFileAtomically(path, std::string(5000, 'x')),
+                  std::optional<std::string>("File too large"));
+    }
+    EXPECT_EQ(Read(path), "old contents");
+    EXPECT_EQ(Entries(Folder), std::vector<std::string>{"picture.png"});
+}
+
+TEST_F(AtomicFileTest, NamesUpToTheFileSystemsLimitWork) {
+    const std::string cjk = [] {
+        std::string name;
+        for (int i = 0; i < 85; ++i) name += "\xE6\x95\xB8";  // 數, 255 bytes
+        return name;
+    }();
+    for (const std::string& name : {std::string(250, 'a'), std::string(255, 'b'), cjk,
+                                    std::string("\xFF\xFE not UTF-8")}) {
+        ASSERT_FALSE(WriteFileAtomically(Path(name), name).has_value()) << name.size();
+        EXPECT_EQ(Read(Path(name)), name);
+        ASSERT_FALSE(WriteFileAtomically(Path(name), "again").has_value()) << name.size();
+        EXPECT_EQ(Read(Path(name)), "again");
+        fs::remove(Path(name));
+    }
+    EXPECT_TRUE(Entries(Folder).empty());
 }
 
 TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheFileItNames) {
-    const std::string target = Path("real.csv");
-    const std::string link = Path("link.csv");
-    ASSERT_FALSE(WriteFileAtomically(target, "old").has_value());
-    fs::create_symlink(target, link);
-    ASSERT_FALSE(WriteFileAtomically(link, "new").has_value());
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Read(target), "new");
+    fs::create_directory(Folder / "a");
+    fs::create_directory(Folder / "b");
+    struct Case {
+        const char* link;
+        const char* pointsTo;  // as the link holds it
+        const char* file;      // what it names, from the test's folder
+        bool exists;
+    };
+    const Case cases[] = {
+        {"link.csv", "real.csv", "real.csv", true},
+        {"missing.csv", "not-yet.csv", "not-yet.csv", false},
+        {"a/relative.csv", "../b/far.csv", "b/far.csv", false},
+        {"a/chain.csv", "relative.csv", "b/far.csv", true},  // a link to a link
+        {"absolute.csv", "", "b/absolute-target.csv", false},
+    };
+    ASSERT_FALSE(WriteFileAtomically(Path("real.csv"), "old").has_value());
+    for (const Case& c : cases) {
+        const std::string pointsTo = *c.pointsTo ? c.pointsTo : Path(c.file);
+        fs::create_symlink(pointsTo, Folder / c.link);
+        EXPECT_EQ(fs::exists(Folder / c.file), c.exists) << c.link;
+        ASSERT_FALSE(WriteFileAtomically(Path(c.link), c.link).has_value()) << c.link;
+        EXPECT_TRUE(fs::is_symlink(Folder / c.link)) << c.link;
+        EXPECT_EQ(fs::read_symlink(Folder / c.link), pointsTo) << c.link;
+        EXPECT_EQ(Read(Folder / c.file), c.link) << c.link;
+    }
+    EXPECT_EQ(Entries(Folder / "b"), (std::vector<std::string>{"absolute-target.csv", "far.csv"}));
+
+    // Links in a circle name no file: nothing is written.
+    fs::create_symlink("loop2", Folder / "loop1");
+    fs::create_symlink("loop1", Folder / "loop2");
+    EXPECT_EQ(WriteFileAtomically(Path("loop1"), "x"),
+              std::optional<std::string>("Too many levels of symbolic links"));
+    EXPECT_TRUE(fs::is_symlink(Folder / "loop1"));
+}
+
+// What inotify saw in each watched folder: "create NAME", "from NAME", "to NAME".
+class FolderWatch {
+public:
+    FolderWatch() : Fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~FolderWatch() {
+        if (Fd >= 0) close(Fd);
+    }
+    bool Ok() const { return Fd >= 0; }
+    bool Watch(const fs::path& folder) {
+        const int wd = inotify_add_watch(Fd, folder.c_str(), IN_CREATE | IN_MOVED_FROM | IN_MOVED_TO);
+        if (wd < 0) return false;
+        Folders.emplace_back(wd, folder);
+        return true;
+    }
+    // The events since the last call, per watched folder.
+    std::map<fs::path, std::vector<std::string>> Events() {
+        std::map<fs::path, std::vector<std::string>> seen;
+        for (const auto& [wd, folder] : Folders) seen[folder];
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t length; (length = read(Fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                const char* kind = event->mask & IN_CREATE       ? "create "
+                                   : event->mask & IN_MOVED_FROM ? "from "
+                                                                 : "to ";
+                for (const auto& [wd, folder] : Folders)
+                    if (wd == event->wd) seen[folder].push_back(kind + std::string(event->name));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen;
+    }
+
+private:
+    int Fd;
+    std::vector<std::pair<int, fs::path>> Folders;
+};
+
+// The temporary must be made in the target's own folder: saving into the root
+// of a mounted file system (a USB stick) with the temporary made in the folder
+// above it fails with "Invalid cross-device link".
+TEST_F(AtomicFileTest, TheTemporaryIsMadeAndRenamedInTheTargetsOwnFolder) {
+    FolderWatch watch;
+    ASSERT_TRUE(watch.Ok());
+    fs::create_directory(Folder / "stick");
+    fs::create_directory(Folder / "home");
+    ASSERT_TRUE(watch.Watch(Folder));
+    ASSERT_TRUE(watch.Watch(Folder / "stick"));
+    ASSERT_TRUE(watch.Watch(Folder / "home"));
+    watch.Events();
+
+    // Directly, and through a link elsewhere that names a file on the stick.
+    fs::create_symlink(Folder / "stick" / "table.csv", Folder / "home" / "link.csv");
+    for (const fs::path& saved : {Folder / "stick" / "table.csv", Folder / "home" / "link.csv"}) {
+        watch.Events();
+        ASSERT_FALSE(WriteFileAtomically(saved.string(), "x").has_value()) << saved;
+        std::map<fs::path, std::vector<std::string>> events = watch.Events();
+        const std::vector<std::string>& stick = events[Folder / "stick"];
+        ASSERT_EQ(stick.size(), 3u) << saved;
+        ASSERT_EQ(stick[0].rfind("create .table.csv.", 0), 0u) << stick[0];
+        const std::string temporary = stick[0].substr(7);
+        EXPECT_EQ(stick, (std::vector<std::string>{"create " + temporary, "from " + temporary,
+                                                   "to table.csv"}));
+        EXPECT_TRUE(events[Folder].empty()) << events[Folder].front();
+        EXPECT_TRUE(events[Folder / "home"].empty()) << events[Folder / "home"].front();
+    }
+}
+
+// The same with a real mount when there is one: /dev/shm is usually a file
+// system of its own, mounted on a folder of /dev.
+TEST(AtomicFileMountTest, SavesIntoTheRootOfAMountedFileSystem) {
+    struct stat shm {}, dev {};
+    if (stat("/dev/shm", &shm) != 0 || stat("/dev", &dev) != 0 || shm.st_dev == dev.st_dev ||
+        access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "/dev/shm is not a writable mount of its own";
+    const std::string path = "/dev/shm/curvefit-atomic-test-" + std::to_string(getpid()) + ".csv";
+    const std::optional<std::string> error = WriteFileAtomically(path, "on the stick");
+    const std::string written = Read(path);
+    unlink(path.c_str());
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(written, "on the stick");
 }
 
 }  // namespace

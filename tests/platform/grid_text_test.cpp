@@ -33,25 +33,36 @@ TEST(GridTextTest, TabSeparatedKeepsEveryCellAndEmptyOnes) {
     EXPECT_EQ(TabSeparatedText(grid, GridRect{1, 1, 1, 1}), "-0.333333333333333\n");
 }
 
-TEST(GridTextTest, CsvQuotesOnlyFieldsThatNeedIt) {
+// Each format quotes (quotes doubled) just the cells that would break it: a
+// comma, a quote or a line break in CSV; a TAB, a quote or a line break in
+// tab-separated text, which a spreadsheet then reads back as one cell.
+TEST(GridTextTest, EachFormatQuotesOnlyTheCellsThatWouldBreakIt) {
     GridModel grid(4, 2);
     const struct {
         const char* cell;
-        const char* field;
+        const char* tabSeparated;
+        const char* csv;
     } cases[] = {
-        {"2.5", "2.5"},
-        {"1,5", "\"1,5\""},                 // a decimal comma
-        {"say \"hi\"", "\"say \"\"hi\"\"\""},  // quotes doubled
-        {"a\rb", "\"a\rb\""},
-        {"a\nb", "\"a\nb\""},
-        {"", ""},
+        {"2.5", "2.5", "2.5"},
+        {"1,5", "1,5", "\"1,5\""},  // a decimal comma
+        {"a\tb", "\"a\tb\"", "a\tb"},
+        {"a\rb", "\"a\rb\"", "\"a\rb\""},
+        {"a\nb", "\"a\nb\"", "\"a\nb\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\"", "\"say \"\"hi\"\"\""},
+        {"\"", "\"\"\"\"", "\"\"\"\""},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         grid.SetCell(1, 1, c.cell);
-        EXPECT_EQ(CsvText(grid, GridRect{1, 1, 1, 1}), std::string(c.field) + "\r\n") << c.cell;
+        grid.SetCell(2, 1, c.cell);
+        const std::string tsv = c.tabSeparated;
+        const std::string csv = c.csv;
+        EXPECT_EQ(TabSeparatedText(grid, GridRect{1, 1, 2, 1}), tsv + "\t" + tsv + "\n") << c.cell;
+        EXPECT_EQ(CsvText(grid, GridRect{1, 1, 2, 1}), csv + "," + csv + "\r\n") << c.cell;
     }
     grid.SetCell(0, 0, "h");
     grid.SetCell(1, 1, "x");
+    grid.SetCell(2, 1, "");
     EXPECT_EQ(CsvText(grid, GridRect{0, 0, 2, 1}), "h,,\r\n,x,\r\n");
 }
 

@@ -1,14 +1,13 @@
-// The report only reads: the state stays bit for bit, no power report is
-// raised (not even for x = 0), and the user's command keeps its one
-// overflow report.
+// The report only reads: through the window's own path (the last Run's
+// record and a state it could write to) the state stays byte for byte, no
+// power report is raised (not even for x = 0), and the user's command keeps
+// its one overflow report.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/power.h"
-#include "report/fit_report.h"
-#include "report/report_lines.h"
-#include "report/report_table.h"
+#include "report/last_run_report.h"
 #include "report_test_support.h"
 
 namespace curvefit {
@@ -26,21 +25,49 @@ std::unique_ptr<ComputationState> OverflowingFit() {
     return state;
 }
 
+// The record the window keeps after a load and a Run that made this fit.
+LastRun RecordOfAFit(FitMethod method, int degree) {
+    LastRun record;
+    record.Load([&] { record.PointsLoaded(method, method == FitMethod::Spline); });
+    record.Run(method, [&] {
+        if (method == FitMethod::Spline) {
+            record.SolvingSpline();
+            record.SplineSolved();
+        } else {
+            record.FittingPolynomial(degree);
+            record.PolynomialFitted();
+        }
+    });
+    return record;
+}
+
+// What the window does to show the report and to print it. The state is
+// passed as the window holds it, writable.
+void ReportAsTheWindowDoes(const LastRun& record, ComputationState& state) {
+    LastRunReportLines(record, state);
+    LastRunReportTable(record, state);
+}
+
 TEST(FitReport, LeavesTheStateAndThePowerReportsAlone) {
     // noisy-line.txt starts at x = 0.
     const auto lsq = LeastSquaresRun(DataFilePoints("noisy-line.txt"), 3);
     const auto overflow = OverflowingFit();
     const auto spline = SplineRun({{0, 1}, {1, 3}, {2, 2}});
+    const LastRun none;
     struct Case {
-        const ComputationState* state;
-        FitReport (*report)(const ComputationState&);
-    } cases[] = {{lsq.get(), ReportLeastSquares}, {overflow.get(), ReportLeastSquares}, {spline.get(), ReportSpline}};
-    for (const Case& c : cases) {
+        ComputationState* state;
+        LastRun record;
+    } cases[] = {
+        {lsq.get(), RecordOfAFit(FitMethod::LeastSquares, 3)},
+        {overflow.get(), RecordOfAFit(FitMethod::LeastSquares, 2)},
+        {spline.get(), RecordOfAFit(FitMethod::Spline, 0)},
+        {lsq.get(), none},
+    };
+    for (Case& c : cases) {
+        ASSERT_EQ(LastRunFitReport(c.record, *c.state).has_value(), c.record.LastFit().has_value());
         const auto before = std::make_unique<ComputationState>(*c.state);
         PowerReportRecorder reports;
-        const FitReport report = c.report(*c.state);
-        ReportLines(report);
-        ReportTableOf(report);
+        ReportAsTheWindowDoes(c.record, *c.state);
         EXPECT_TRUE(reports.Texts().empty());
         EXPECT_EQ(std::memcmp(before.get(), c.state, sizeof(ComputationState)), 0);
     }
@@ -50,8 +77,9 @@ TEST(FitReport, LeavesTheStateAndThePowerReportsAlone) {
 // use up that command's overflow report.
 TEST(FitReport, KeepsTheCommandsOverflowReport) {
     const auto overflow = OverflowingFit();
+    const LastRun record = RecordOfAFit(FitMethod::LeastSquares, 2);
     PowerReportRecorder reports;
-    ReportLeastSquares(*overflow);
+    ReportAsTheWindowDoes(record, *overflow);
     Power(1e300, 2.0);
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
 }

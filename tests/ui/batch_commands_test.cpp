@@ -1,9 +1,11 @@
-// The batch runner's commands have one list (batch_commands.cpp). The README's
+// The batch runner's commands are one table (BatchCommands). The README's
 // batch table and the manual page curvefit-batch(1) must name exactly its
-// forms, and the runner must carry out every form it lists.
+// forms; a line must match its form and take exactly its arguments.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -91,29 +93,131 @@ TEST(BatchCommands, ManualPageNamesExactlyTheListedForms) {
     EXPECT_EQ(ManualPageForms(), ListedForms());
 }
 
-std::string CollapseSpaces(const std::string& text) {
-    return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+// The help's layout, on a small table: the forms in a column two spaces in,
+// the summaries two spaces after the longest form, wrapped within 79 columns
+// and continued under themselves.
+TEST(BatchCommands, HelpLaysOutFormsAndWrappedSummaries) {
+    constexpr BatchCommand kSample[] = {
+        {"go", "start", nullptr},
+        {"copy-cells R1 C1 R2 C2",
+         "select rows R1..R2, columns C1..C2 of the table (row 0 and column 0 are the headers), then copy them",
+         nullptr},
+    };
+    EXPECT_EQ(BatchCommandsHelp(kSample),
+              "  go                      start\n"
+              "  copy-cells R1 C1 R2 C2  select rows R1..R2, columns C1..C2 of the table (row\n"
+              "                          0 and column 0 are the headers), then copy them\n");
 }
 
-TEST(BatchCommands, HelpShowsEveryFormWithItsSummaryWithin79Columns) {
-    const std::string help = BatchCommandsHelp();
-    std::istringstream lines(help);
+TEST(BatchCommands, HelpStaysWithin79Columns) {
+    std::istringstream lines(BatchCommandsHelp());
     std::string line;
     while (std::getline(lines, line)) EXPECT_LE(line.size(), 79u) << line;
-    const std::string flowing = CollapseSpaces(help);
-    for (const BatchCommand& command : BatchCommands()) {
-        const std::string entry = " " + std::string(command.Syntax) + " " + std::string(command.Summary) + " ";
-        EXPECT_NE(flowing.find(entry), std::string::npos) << command.Syntax;
+}
+
+// How a line is matched to its form and cut into arguments, on a small table
+// with every kind of form.
+TEST(BatchCommands, LinesMatchTheirFormAndTakeExactlyItsArguments) {
+    constexpr BatchCommand kSample[] = {
+        {"go", "", nullptr},
+        {"mode fast", "", nullptr},
+        {"mode slow", "", nullptr},
+        {"show grid", "", nullptr},
+        {"show EDIT", "", nullptr},
+        {"set EDIT TEXT", "", nullptr},
+        {"open PATH", "", nullptr},
+        {"urls URL...", "", nullptr},
+        {"cell R C", "", nullptr},
+        {"box PATH KIND TEXT", "", nullptr},
+    };
+    struct Case {
+        std::string line;
+        std::string form;  // empty: refused with error
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {"go", "go", {}, ""},
+        {"go ", "go", {}, ""},  // one space after the word, then nothing
+        {"go x", "", {}, "'go' takes no argument"},
+        {"mode slow", "mode slow", {}, ""},
+        {"mode slow x", "", {}, "'mode slow' takes no argument"},
+        {"mode slow ", "", {}, "'mode slow' takes no argument"},
+        {"mode", "", {}, "mode is 'fast' or 'slow', not ''"},
+        {"mode medium", "", {}, "mode is 'fast' or 'slow', not 'medium'"},
+        {"show grid", "show grid", {}, ""},
+        {"show Edit5", "show EDIT", {"Edit5"}, ""},
+        {"show grids", "show EDIT", {"grids"}, ""},
+        {"show", "", {}, "'show' needs EDIT"},
+        {"show Edit5 x", "", {}, "'show' takes only EDIT"},
+        // Free text: the rest of the line, spaces and all; it may be empty.
+        {"set Edit5  a b ", "set EDIT TEXT", {"Edit5", " a b "}, ""},
+        {"set Edit5 ", "set EDIT TEXT", {"Edit5", ""}, ""},
+        {"set Edit5", "set EDIT TEXT", {"Edit5", ""}, ""},
+        {"set", "", {}, "'set' needs EDIT TEXT"},
+        {"open my file.txt", "open PATH", {"my file.txt"}, ""},
+        {"open  x", "open PATH", {" x"}, ""},
+        {"open", "", {}, "'open' needs PATH"},
+        {"open ", "", {}, "'open' needs PATH"},
+        {"urls a  b", "urls URL...", {"a  b"}, ""},
+        {"urls", "", {}, "'urls' needs URL..."},
+        {"cell 1 2", "cell R C", {"1", "2"}, ""},
+        {"cell 1", "", {}, "'cell' needs R C"},
+        {"cell 1 2 7", "", {}, "'cell' takes only R C"},
+        {"cell 1 2 ", "", {}, "'cell' takes only R C"},
+        {"cell 1  2", "", {}, "'cell' takes only R C"},
+        {"box p.png error two  words", "box PATH KIND TEXT", {"p.png", "error", "two  words"}, ""},
+        {"box p.png error", "box PATH KIND TEXT", {"p.png", "error", ""}, ""},
+        {"box p.png", "", {}, "'box' needs PATH KIND TEXT"},
+        {"nothing at all", "", {}, "unknown command 'nothing'"},
+        {"Go", "", {}, "unknown command 'Go'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            const BatchLine matched = MatchBatchLine(kSample, c.line);
+            EXPECT_EQ(matched.Command->Syntax, c.form) << c.line;
+            EXPECT_EQ(matched.Arguments, c.arguments) << c.line;
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(error.what(), c.error) << c.line;
+            EXPECT_EQ(c.form, "") << c.line;
+        }
     }
+}
+
+// The matching serves each form only when, for each command word, at most
+// one form has no literal words, the literal words come first, and only the
+// last argument takes the rest of the line.
+TEST(BatchCommands, EveryFormCanBeMatched) {
+    std::map<std::string, int> withoutLiterals;
+    for (const BatchCommand& command : BatchCommands()) {
+        std::istringstream words{std::string(command.Syntax)};
+        std::string word, last;
+        words >> word;
+        bool argumentSeen = false;
+        std::vector<std::string> arguments;
+        while (words >> last) {
+            const bool argument = std::isupper(static_cast<unsigned char>(last.front()));
+            EXPECT_FALSE(argumentSeen && !argument) << command.Syntax << ": a literal word after an argument";
+            argumentSeen = argumentSeen || argument;
+            if (argument) arguments.push_back(last);
+        }
+        for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+            EXPECT_TRUE(arguments[i] != "TEXT" && !arguments[i].ends_with("..."))
+                << command.Syntax << ": only the last argument may be free text";
+        if (std::string(command.Syntax).find_first_of("abcdefghijklmnopqrstuvwxyz", word.size()) == std::string::npos)
+            ++withoutLiterals[word];
+        EXPECT_NE(command.Handler, nullptr) << command.Syntax;
+    }
+    for (const auto& [word, count] : withoutLiterals) EXPECT_LE(count, 1) << word;
 }
 
 struct Outcome {
     int Status;
+    std::string Out;
     std::string Err;
 };
 
-// One line through the runner on a window of its own.
-Outcome RunLine(const std::string& line) {
+// A script through the runner on a window of its own.
+Outcome RunScript(const std::string& script) {
     auto state = std::make_unique<ComputationState>();
     state->Reset();
     std::ostringstream out, err;
@@ -121,25 +225,43 @@ Outcome RunLine(const std::string& line) {
     Application app("curvefit", modal);
     TForm1 form(app, *state);
     ScriptRunner runner(form, app, modal, "curvefit", out, err);
-    std::istringstream script(line + "\n");
-    const int status = runner.Run(script);
-    return {status, err.str()};
+    std::istringstream lines(script);
+    const int status = runner.Run(lines);
+    return {status, out.str(), err.str()};
 }
 
-// A listed command that the runner did not carry out would end the script as
-// an unknown command (it may still complain about its missing arguments).
-TEST(BatchCommands, RunnerCarriesOutEveryListedCommand) {
+// Every form whose last argument is a word refuses one word more before it
+// does anything, instead of running with the extra word ignored.
+TEST(BatchCommands, EveryFormRefusesAWordTooMany) {
     for (const BatchCommand& command : BatchCommands()) {
-        const std::string word(CommandWord(command));
-        const Outcome outcome = RunLine(word);
-        EXPECT_EQ(outcome.Err.find("unknown command"), std::string::npos) << word << ": " << outcome.Err;
+        std::istringstream words{std::string(command.Syntax)};
+        std::string line, word, last;
+        while (words >> word) {
+            last = word;
+            const bool argument = std::isupper(static_cast<unsigned char>(word.front()));
+            line += (line.empty() ? "" : " ") + (!argument ? word : word == "EDIT" ? "Edit5" : "0");
+        }
+        if (last == "TEXT" || last == "PATH" || last.ends_with("...")) continue;
+        const Outcome outcome = RunScript(line + " 7\n");
+        EXPECT_EQ(outcome.Status, 2) << line;
+        EXPECT_EQ(outcome.Out, "") << line;
+        EXPECT_EQ(outcome.Err.rfind("line 1: '" + std::string(CommandWord(command)), 0), 0u) << outcome.Err;
+        EXPECT_NE(outcome.Err.find(" takes "), std::string::npos) << outcome.Err;
     }
 }
 
-// The runner refuses a word the list lacks, so an unlisted command cannot
+TEST(BatchCommands, TooltipWithAThirdNumberIsRefused) {
+    const std::string points = std::string(CURVEFIT_SOURCE_DIR) + "/tests/golden/example.txt";
+    const Outcome outcome = RunScript("open " + points + "\nrun\ntooltip 1 1\ntooltip 1 1 7\nprint Edit5\n");
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Out, "tooltip: -0.333333333333333\n");  // the cell is cut
+    EXPECT_EQ(outcome.Err, "line 4: 'tooltip' takes only R C\n");
+}
+
+// The runner refuses a word the table lacks, so an unlisted command cannot
 // work unnoticed.
 TEST(BatchCommands, UnlistedWordIsAnUnknownCommand) {
-    const Outcome outcome = RunLine("frobnicate now");
+    const Outcome outcome = RunScript("frobnicate now\n");
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_EQ(outcome.Err, "line 1: unknown command 'frobnicate'\n");
 }

@@ -55,6 +55,65 @@ TEST_F(FitReportWindowTest, TheReportDescribesTheLastRunOrSaysWhyThereIsNone) {
     EXPECT_EQ(FirstLine(), "report none: the last Run ended with an error: Invalid floating point operation");
 }
 
+// A load that does not end with points loaded says why, in the report and in
+// the open window, instead of claiming the points were loaded.
+TEST_F(FitReportWindowTest, AFailedOrCancelledLoadGivesItsOwnReason) {
+    std::string tooMany;
+    for (int i = 0; i < 201; ++i) tooMany += std::to_string(i) + ",1\n";
+    const std::string missing = Scratch.path().toStdString() + "/missing.txt";
+    struct Case {
+        std::string path;  // empty: the dialog is cancelled
+        std::string reason;
+    } cases[] = {
+        {missing, "the last load failed: Cannot open file " + missing},
+        {WriteFile("bad.txt", "1,2\nabc,3\n"), "the last load failed: 'abc' is not a valid floating point value"},
+        {WriteFile("many.txt", tooMany), "the last load failed: 資料點不可超過 200 個！！"},
+        {WriteFile("repeated.txt", "1,2\n1.0,3\n"), "the last load failed: x值重複出現！！"},
+        {"", "the last load was cancelled: no points are loaded"},
+    };
+    const std::string good = WriteFile("three.txt", "1,2\n3,4\n4,1\n");
+    Load(good);
+    Run();
+    Form->ShowFitReport();
+    for (const Case& c : cases) {
+        Load(good);
+        Run();
+        ASSERT_EQ(FirstLine(), "report spline points 3");
+        if (c.path.empty())
+            LoadCancelled();
+        else
+            Load(c.path);
+        EXPECT_EQ(FirstLine(), "report none: " + c.reason);
+        EXPECT_EQ(Form->ReportWindow()->Statement->text().toStdString(), "no fit to report: " + c.reason);
+        EXPECT_FALSE(Form->LastRunRecord().HasSpline()) << c.reason;
+    }
+    // Too many points for a spline: they are loaded, only not assembled.
+    std::string many;
+    for (int i = 0; i < 52; ++i) many += std::to_string(i) + ",1\n";
+    Load(WriteFile("fifty-two.txt", many));
+    EXPECT_EQ(FirstLine(), "report none: no Run since the points were loaded");
+    EXPECT_FALSE(Form->LastRunRecord().SplineSystemAssembled());
+}
+
+// Run solves the spline before it reads the degree box. Emptied by Refresh,
+// or out of range, the box stops the Run with its message after the spline
+// was made, and the report describes the spline, not a refusal.
+TEST_F(FitReportWindowTest, ASplineRunIsReportedWhateverTheDegreeBoxHolds) {
+    Load(WriteFile("three.txt", "1,2\n3,4\n4,1\n"));
+    const std::string spline = "report spline points 3";
+    Form->Button3->click();  // Refresh: the degree box is empty
+    Run();
+    EXPECT_EQ(Modal.Shown.back(), "message: 請輸入次方項！！");
+    EXPECT_EQ(FirstLine(), spline);
+    for (const char* degree : {"200", "-1"}) {
+        Paste(*Form->Edit5, degree);
+        Run();
+        EXPECT_EQ(Modal.Shown.back(), "message: 次方項必須介於 0 到 199 之間！！") << degree;
+        EXPECT_EQ(FirstLine(), spline) << degree;
+    }
+    EXPECT_TRUE(Form->LastRunRecord().HasSpline());
+}
+
 TEST_F(FitReportWindowTest, TheReportReadsTheStateWithoutABoxOrAChange) {
     UseOls();
     Load(WriteFile("zero.txt", "0,1\n1,2\n2,2.5\n"));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
-#include "spline/spline_eval.h"
 #include "ui/batch/key_events.h"
 
 namespace curvefit::test {
@@ -197,8 +196,7 @@ TEST_F(EventsTest, SplineInputEvaluatesAtEveryKeystroke) {
     EXPECT_TRUE(Modal.Shown.empty());
     SendCharacter(*Form->Edit6, 8);
     TypeText(*Form->Edit6, "4");
-    EXPECT_EQ(Form->Edit9->Text(), SplineResultText(*State, "4"));
-    EXPECT_NE(Form->Edit9->Text(), "");
+    EXPECT_EQ(Form->Edit9->Text(), "1.00000000000001");  // S(4), y = 1 there
     TypeText(*Form->Edit6, "0");  // 40: beyond the last x
     EXPECT_EQ(Form->Edit9->Text(), "");
     EXPECT_EQ(Log.size(), 4u);

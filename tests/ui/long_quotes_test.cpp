@@ -73,7 +73,8 @@ TEST_F(LongQuoteTest, LongPictureFileNameThatCannotBeWrittenIsQuotedShortened) {
     const std::string path = Scratch.path().toStdString() + "/" + std::string(3000, 'p') + ".png";
     Modal.Answer(path);
     Form->Image1->SavePictureCommand();
-    EXPECT_EQ(Modal.Shown, Strings{"error: Cannot create file " + path.substr(0, 64) + "..."});
+    EXPECT_EQ(Modal.Shown, Strings{"error: Cannot create file " + path.substr(0, 64) +
+                                   "...: File name too long."});
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include "platform/qt/image.h"
 #include "platform/qt/picture_file.h"
 #include "recording_modal.h"
+#include "tests/support/file_size_limit.h"
 
 namespace curvefit {
 namespace {
@@ -18,6 +21,11 @@ protected:
 
     std::string PathIn(const char* name) const {
         return Scratch.filePath(QString::fromUtf8(name)).toStdString();
+    }
+
+    static QByteArray ReadAll(const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
     RecordingModal Modal;
@@ -40,7 +48,7 @@ TEST_F(PictureTest, PngHoldsTheCanvasPixels) {
     canvas.MoveTo(10, 20);
     canvas.LineTo(100, 20);
     const std::string path = PathIn("line.png");
-    ASSERT_TRUE(SaveCanvasAsPng(canvas, path));
+    ASSERT_EQ(SaveCanvasAsPng(canvas, path), std::nullopt);
 
     QImage saved(QString::fromStdString(path));
     ASSERT_EQ(saved.size(), QSize(359, 334));
@@ -67,11 +75,38 @@ TEST_F(PictureTest, SaveAsCancelledWritesNothing) {
     EXPECT_TRUE(QDir(Scratch.path()).isEmpty());
 }
 
-TEST_F(PictureTest, UnwritableFileShowsCannotCreate) {
+TEST_F(PictureTest, UnwritableFileShowsCannotCreateWithTheReason) {
     const std::string path = PathIn("no-such-folder/picture.png");
     Modal.Answer(path);
     Image.SavePictureCommand();
-    EXPECT_EQ(Modal.Shown, std::vector<std::string>{"error: Cannot create file " + path + "."});
+    EXPECT_EQ(Modal.Shown, std::vector<std::string>{"error: Cannot create file " + path +
+                                                    ": No such file or directory."});
+}
+
+// A disk that fills up while the PNG is written: the old picture stays as it
+// was, no temporary file is left beside it, and the box says why.
+TEST_F(PictureTest, AFailedWriteKeepsTheOldFile) {
+    Image.Canvas().LineTo(50, 50);
+    const std::string path = PathIn("old.png");
+    Modal.Answer(path);
+    Image.SavePictureCommand();
+    const QByteArray old = ReadAll(path);
+    ASSERT_GT(old.size(), 100);
+
+    Image.Canvas().LineTo(300, 10);
+    Modal.Answer(path);
+    {
+        const testing::ScopedFileSizeLimit limit(100);
+        Image.SavePictureCommand();
+    }
+    EXPECT_EQ(Modal.Shown, std::vector<std::string>{"error: Cannot create file " + path +
+                                                    ": File too large."});
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(QDir(Scratch.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(',')
+                  .toStdString(),
+              "old.png");
 }
 
 TEST_F(PictureTest, CanvasImageIsOpaque) {

@@ -12,7 +12,7 @@
 #include "form_fixture.h"
 #include "platform/convert.h"
 #include "platform/grid_text.h"
-#include "platform/qt/picture_file.h"
+#include "tests/support/file_size_limit.h"
 
 namespace curvefit {
 namespace {
@@ -133,10 +133,10 @@ TEST_F(TableExportTest, CtrlASelectsTheUsedAreaAndCtrlCCopiesItAsTabSeparatedTex
     Key(View(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(View().SelectionBounds(), (GridRect{0, 0, 4, 2}));
     Key(View(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ClipboardText(), "\ta\tb\tc\td\n1\t" + Grid().Cell(1, 1) + "\t" + Grid().Cell(2, 1) +
-                                   "\t" + Grid().Cell(3, 1) + "\t" + Grid().Cell(4, 1) + "\n2\t" +
-                                   Grid().Cell(1, 2) + "\t" + Grid().Cell(2, 2) + "\t" +
-                                   Grid().Cell(3, 2) + "\t" + Grid().Cell(4, 2) + "\n");
+    EXPECT_EQ(ClipboardText(),
+              "\ta\tb\tc\td\n"
+              "1\t-0.333333333333333\t0.999999999999998\t1.33333333333333\t-1.87350135405495E-16\n"
+              "2\t0.666666666666665\t-7.99999999999998\t28.3333333333332\t-26.9999999999999\n");
     // A Run replaces the table: nothing stays selected.
     Run();
     View().Flush();
@@ -151,7 +151,9 @@ TEST_F(TableExportTest, MouseAndKeyboardSelectionsCopyTheirBoundingRectangle) {
     EXPECT_FALSE(View().selectionModel()->isSelected(table.index(0, 1)));  // cell (2, 1)
     EXPECT_EQ(View().SelectionBounds(), (GridRect{1, 1, 3, 2}));
     View().CopySelection();
-    EXPECT_EQ(ClipboardText(), TabSeparatedText(Grid(), GridRect{1, 1, 3, 2}));
+    EXPECT_EQ(ClipboardText(),
+              "-0.333333333333333\t0.999999999999998\t1.33333333333333\n"
+              "0.666666666666665\t-7.99999999999998\t28.3333333333332\n");
 
     Click(2, 1);
     Key(View(), Qt::Key_Down, Qt::ShiftModifier);
@@ -189,8 +191,10 @@ TEST_F(TableExportTest, SaveTableWritesTheUsedAreaAsCsv) {
     EXPECT_TRUE(Modal.Shown.empty());
     EXPECT_EQ(Modal.Filters.back(), "CSV files (*.csv)|*.csv");
     EXPECT_EQ(Modal.SuggestedNames.back(), "table.csv");
-    EXPECT_EQ(ReadFile(path), CsvText(Grid(), GridRect{0, 0, 4, 2}));
-    EXPECT_EQ(ReadFile(path).substr(0, 10), ",a,b,c,d\r\n");
+    EXPECT_EQ(ReadFile(path),
+              ",a,b,c,d\r\n"
+              "1,-0.333333333333333,0.999999999999998,1.33333333333333,-1.87350135405495E-16\r\n"
+              "2,0.666666666666665,-7.99999999999998,28.3333333333332,-26.9999999999999\r\n");
 
     // Cancelled: nothing written.
     const std::string before = ReadFile(path);
@@ -208,6 +212,26 @@ TEST_F(TableExportTest, AFileThatCannotBeWrittenNamesItselfAndTheReason) {
                                                      ": No such file or directory."}));
     EXPECT_EQ(Grid().Cell(1, 1), cells[0]);
     EXPECT_EQ(Grid().Cell(4, 2), cells[1]);
+}
+
+// A disk that fills up while the table is written: the old file stays as it
+// was, no temporary file is left beside it, and the box says why.
+TEST_F(TableExportTest, AFailedWriteKeepsTheOldFile) {
+    SplineTable();
+    const std::string path = WriteFile("kept.csv", "old contents");
+    Modal.Answer(path);
+    {
+        const testing::ScopedFileSizeLimit limit(20);
+        View().SaveTableCommand();
+    }
+    EXPECT_EQ(Modal.Shown, (std::vector<std::string>{"error: Cannot create file " + path +
+                                                     ": File too large."}));
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(QDir(Scratch.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(',')
+                  .toStdString(),
+              "kept.csv,three.txt");
 }
 
 class DecimalCommaTableTest : public TableExportTest {
@@ -235,12 +259,22 @@ TEST_F(TableExportTest, CopyPictureCopiesTheWholeBitmapOnceThereIsOne) {
     QGuiApplication::clipboard()->setText("kept");
     Form->Image1->CopyPicture();
     EXPECT_EQ(ClipboardText(), "kept");
-    Form->Button5->click();  // the axes, at least
+    SplineTable();
+    Form->Button5->click();  // black axes, a blue curve
     Form->Image1->CopyPicture();
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), QSize(359, 334));
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
-              CanvasImage(Form->Image1->Bitmap()));
+    ASSERT_EQ(copied.size(), QSize(359, 334));
+    // Pixel for pixel the bitmap, opaque.
+    const Canvas& bitmap = Form->Image1->Bitmap();
+    int different = 0, blue = 0;
+    for (int y = 0; y < copied.height(); ++y)
+        for (int x = 0; x < copied.width(); ++x) {
+            const QRgb pixel = copied.pixel(x, y);
+            different += qAlpha(pixel) != 255 || (pixel & 0xFFFFFFu) != bitmap.Pixel(x, y);
+            blue += (pixel & 0xFFFFFFu) == clBlue;
+        }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(blue, 0);
 }
 
 }  // namespace

@@ -1,66 +1,149 @@
 #include "ui/batch/batch_commands.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace curvefit {
 
 namespace {
 
-constexpr BatchCommand kCommands[] = {
-    {"method spline", "click \"Cublic Spline\""},
-    {"method ols", "click \"OLS Method\""},
-    {"open PATH", "click \"...\"; the dialog answers PATH (relative to the current folder)"},
-    {"open-cancel", "click \"...\"; the dialog is cancelled"},
-    {"drop PATH", "drop the one file PATH on the window, as a file manager does"},
-    {"drop-urls URL...", "drop these URLs on the window; prints \"drop refused\" when it refuses them"},
-    {"run", "click \"Run\""},
-    {"refresh", "click \"Refresh\""},
-    {"close", "click \"Close\"; the script ends there"},
-    {"plot spline", "click \"Cublic\" on the figure page"},
-    {"plot ols", "click \"OLS\" on the figure page"},
-    {"set EDIT TEXT", "replace the box's text as a paste does (no key filter)"},
-    {"type EDIT TEXT", "caret to the end, then each character as a key event"},
-    {"key EDIT CODE", "one character by code as a key event (8 Backspace, 1..26 Ctrl+letter, 27 Escape)"},
-    {"select EDIT START LENGTH", "select LENGTH characters from START (0: place the caret)"},
-    {"print EDIT", "print \"EDIT: TEXT\""},
-    {"print grid", "print the grid's size, then its rows up to the last non-empty one, cells joined by TAB"},
-    {"print picture", "print the picture's size, pixel counts per colour and a hash, or \"picture none\""},
-    {"save-picture PATH", "save the picture as PNG, as its context menu does"},
-    {"copy-picture", "copy the picture to the clipboard, as its context menu does (nothing before the first plot)"},
-    {"copy-table", "press Ctrl+A, then Ctrl+C on the table"},
-    {"copy-selection R1 C1 R2 C2", "select rows R1..R2, columns C1..C2 of the table (row 0 and column 0 are the headers), then press Ctrl+C"},
-    {"print clipboard", "print the clipboard: \"clipboard text N lines\" and the lines, \"clipboard image W x H hash HASH\", or \"clipboard empty\""},
-    {"save-table PATH", "\"Save Table As...\" from the table's context menu, the dialog answering PATH"},
-    {"tooltip R C", "print \"tooltip: TEXT\", the cell's whole text when its column cuts it, else empty"},
-    {"print report", "print the fit report of the last Run as lines (\"report ols ...\", \"report spline ...\" or \"report none: REASON\")"},
-    {"fit-report", "press Ctrl+R on the table: open the report window, or bring it up to date"},
-    {"copy-report summary", "press Ctrl+A, then Ctrl+C on the summary of the open report window"},
-    {"copy-report table", "press Ctrl+A, then Ctrl+C on the table of the open report window"},
-    {"page N", "show page N (0 Input Page, 1 Output Table, 2 Figure)"},
-    {"screenshot PATH", "write the window as a PNG"},
-    {"screenshot-box PATH KIND TEXT", "write a box as the window shows it as a PNG (KIND: message, error, math-error)"},
+// A form's syntax taken apart.
+struct Form {
+    std::string_view Word;
+    std::vector<std::string_view> Literals;
+    std::vector<std::string_view> Arguments;
 };
 
-}  // namespace
+bool IsArgumentName(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }
 
-std::span<const BatchCommand> BatchCommands() { return kCommands; }
+bool TakesRestOfLine(std::string_view name) { return name == "TEXT" || name == "PATH" || name.ends_with("..."); }
+
+// The words of a script line after its command word, split at single
+// spaces: "a  b" is "a", "", "b", and "a " is "a", "".
+class LineWords {
+public:
+    explicit LineWords(std::string_view text) : Rest(text), More(!text.empty()) {}
+    bool Empty() const { return !More; }
+    std::string_view Next() {
+        const std::size_t space = Rest.find(' ');
+        const std::string_view word = Rest.substr(0, space);
+        More = space != std::string_view::npos;
+        Rest = More ? Rest.substr(space + 1) : std::string_view();
+        return word;
+    }
+    // Everything left, spaces and all ("" when nothing is left).
+    std::string_view Remainder() {
+        More = false;
+        return std::exchange(Rest, std::string_view());
+    }
+
+private:
+    std::string_view Rest;
+    bool More;
+};
+
+Form Parse(const BatchCommand& command) {
+    LineWords words(command.Syntax);
+    Form form{words.Next(), {}, {}};
+    while (!words.Empty()) {
+        const std::string_view word = words.Next();
+        (IsArgumentName(word) ? form.Arguments : form.Literals).push_back(word);
+    }
+    return form;
+}
+
+std::string Joined(const std::vector<std::string_view>& words) {
+    std::string text;
+    for (const std::string_view word : words) text += (text.empty() ? "" : " ") + std::string(word);
+    return text;
+}
+
+// The form as a message names it: 'method spline', 'tooltip'.
+std::string Named(const Form& form) {
+    std::string name(form.Word);
+    if (!form.Literals.empty()) name += " " + Joined(form.Literals);
+    return "'" + name + "'";
+}
+
+// "'spline' or 'ols'", "'a', 'b' or 'c'".
+std::string OneOf(const std::vector<std::string>& choices) {
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) text += i + 1 == choices.size() ? " or " : ", ";
+        text += "'" + choices[i] + "'";
+    }
+    return text;
+}
+
+BatchArguments ArgumentsOf(const Form& form, std::string_view text) {
+    LineWords words(text);
+    for (std::size_t i = 0; i < form.Literals.size(); ++i) words.Next();
+    const auto missing = [&] { return ScriptError(Named(form) + " needs " + Joined(form.Arguments)); };
+    BatchArguments arguments;
+    for (std::size_t i = 0; i < form.Arguments.size(); ++i) {
+        const std::string_view name = form.Arguments[i];
+        if (i + 1 == form.Arguments.size() && TakesRestOfLine(name)) {
+            const std::string_view rest = words.Remainder();
+            if (rest.empty() && name != "TEXT") throw missing();
+            arguments.emplace_back(rest);
+        } else {
+            if (words.Empty()) throw missing();
+            arguments.emplace_back(words.Next());
+        }
+    }
+    if (!words.Empty()) {
+        throw ScriptError(form.Arguments.empty() ? Named(form) + " takes no argument"
+                                                 : Named(form) + " takes only " + Joined(form.Arguments));
+    }
+    return arguments;
+}
+
+}  // namespace
 
 std::string_view CommandWord(const BatchCommand& command) {
     return command.Syntax.substr(0, command.Syntax.find(' '));
 }
 
-bool IsBatchCommandWord(std::string_view word) {
-    return std::any_of(std::begin(kCommands), std::end(kCommands),
-                       [word](const BatchCommand& command) { return CommandWord(command) == word; });
+BatchLine MatchBatchLine(std::span<const BatchCommand> commands, const std::string& line) {
+    const std::size_t space = line.find(' ');
+    const std::string word = line.substr(0, space);
+    const std::string text = space == std::string::npos ? std::string() : line.substr(space + 1);
+    bool known = false;
+    const BatchCommand* chosen = nullptr;
+    std::size_t chosenLiterals = 0;
+    const BatchCommand* withoutLiterals = nullptr;
+    std::vector<std::string> choices;
+    for (const BatchCommand& command : commands) {
+        const Form form = Parse(command);
+        if (form.Word != word) continue;
+        known = true;
+        if (form.Literals.empty()) {
+            withoutLiterals = &command;
+            continue;
+        }
+        choices.push_back(Joined(form.Literals));
+        LineWords words(text);
+        const bool match = std::all_of(form.Literals.begin(), form.Literals.end(), [&](std::string_view literal) {
+            return !words.Empty() && words.Next() == literal;
+        });
+        if (match && form.Literals.size() > chosenLiterals) {
+            chosen = &command;
+            chosenLiterals = form.Literals.size();
+        }
+    }
+    if (!known) throw ScriptError("unknown command '" + word + "'");
+    if (!chosen) chosen = withoutLiterals;
+    if (!chosen) throw ScriptError(word + " is " + OneOf(choices) + ", not '" + text + "'");
+    return {chosen, ArgumentsOf(Parse(*chosen), text)};
 }
 
-std::string BatchCommandsHelp() {
+std::string BatchCommandsHelp(std::span<const BatchCommand> commands) {
     constexpr std::size_t kLineWidth = 79;
     std::size_t column = 0;
-    for (const BatchCommand& command : kCommands) column = std::max(column, command.Syntax.size());
+    for (const BatchCommand& command : commands) column = std::max(column, command.Syntax.size());
     column += 4;  // two spaces before the form, two after the longest
     std::string text;
-    for (const BatchCommand& command : kCommands) {
+    for (const BatchCommand& command : commands) {
         std::string line = "  " + std::string(command.Syntax);
         // The summary word by word, continued under itself when too long.
         std::string_view rest = command.Summary;
@@ -84,5 +167,7 @@ std::string BatchCommandsHelp() {
     }
     return text;
 }
+
+std::string BatchCommandsHelp() { return BatchCommandsHelp(BatchCommands()); }
 
 }  // namespace curvefit

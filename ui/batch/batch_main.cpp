@@ -15,6 +15,7 @@
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/script_runner.h"
 #include "ui/command_line.h"
+#include "ui/standard_output.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ curvefit::ProgramDescription Program() {
             "answered with OK and written to standard output as \"message: TEXT\",\n"
             "\"error: TEXT\" or \"math-error: TEXT\". Blank lines and lines starting with\n"
             "# are skipped. Exit status: 0, or 2 at the first line that is not a\n"
-            "command (\"line N: ...\" on standard error).\n",
+            "command (\"line N: ...\" on standard error), or 1 when standard output\n"
+            "cannot be written.\n",
             "Commands (EDIT is Edit1 .. Edit10; TEXT is the rest of the line):\n" +
                 curvefit::BatchCommandsHelp()};
 }
@@ -34,13 +36,15 @@ curvefit::ProgramDescription Program() {
 
 int main(int argc, char* argv[]) {
     using namespace curvefit;
-    const CommandLine line = ParseCommandLine(Program(), argc, argv);
-    if (const std::optional<int> status = FinishWithoutStarting(line, std::cout, std::cerr)) return *status;
-
+    StandardOutput out;
     // No display needed; a caller may still choose another platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     InstallQtMessageFilter();
-    QApplication qtApp(argc, argv);
+    const ProgramDescription program = Program();
+    const ProgramStart start(program, argc, argv);
+    const CommandLine& line = start.Line();
+    if (const std::optional<int> status = FinishWithoutStarting(line, out.Stream(), std::cerr))
+        return out.Finish(program.Name, *status, std::cerr);
     InitDecimalSeparatorFromLocale();
 
     std::ifstream file;
@@ -53,13 +57,13 @@ int main(int argc, char* argv[]) {
     }
     std::istream& script = line.Argument ? static_cast<std::istream&>(file) : std::cin;
 
-    const std::string program = argv[0];
-    BatchModal modal(std::cout);
-    Application app(TitleFromExecutable(program), modal);
+    const std::string executable = argv[0];
+    BatchModal modal(out.Stream());
+    Application app(TitleFromExecutable(executable), modal);
     TForm1 Form1(app, GlobalState());
     Form1.show();
-    ScriptRunner runner(Form1, app, modal, ExecutableFileName(program), std::cout, std::cerr);
+    ScriptRunner runner(Form1, app, modal, ExecutableFileName(executable), out.Stream(),
+                        std::cerr);
     const int status = runner.Run(script);
-    std::cout.flush();
-    return status;
+    return out.Finish(program.Name, status, std::cerr);
 }

@@ -1,39 +1,28 @@
 #include "ui/batch/script_runner.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
-#include <QMimeData>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QUrl>
 #include <charconv>
 #include <memory>
-#include <vector>
-#include <stdexcept>
+#include <optional>
 
+#include "platform/qt/picture_file.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "ui/batch/batch_commands.h"
 #include "ui/batch/drop_events.h"
 #include "ui/batch/key_events.h"
-#include "ui/batch/pixel_hash.h"
+#include "ui/batch/print_commands.h"
 #include "ui/fit_report_dialog.h"
 
 namespace curvefit {
 
 namespace {
 
-// A line that is not a command.
-class ScriptError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The first word and the rest after one space.
-std::pair<std::string, std::string> SplitWord(const std::string& text) {
-    const std::size_t space = text.find(' ');
-    if (space == std::string::npos) return {text, std::string()};
-    return {text.substr(0, space), text.substr(space + 1)};
-}
+using Args = BatchArguments;
 
 int ParseInt(const std::string& text, const char* what) {
     int value = 0;
@@ -45,23 +34,45 @@ int ParseInt(const std::string& text, const char* what) {
     return value;
 }
 
-void RequireEmpty(const std::string& rest, const std::string& command) {
-    if (!rest.empty()) throw ScriptError("'" + command + "' takes no argument");
+// A path of the script, relative to the current folder.
+QString AbsolutePath(const std::string& path) { return QDir::current().absoluteFilePath(ToQString(path)); }
+
+// What the message loop would do between two user actions: queued refreshes
+// and repaints.
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
-// "R C" or "R1 C1 R2 C2": rows and columns of the grid.
-std::vector<int> ParseCells(const std::string& text, std::size_t count, const char* command) {
-    std::vector<int> numbers;
-    std::string rest = text;
-    while (!rest.empty() && numbers.size() < count) {
-        auto [word, tail] = SplitWord(rest);
-        numbers.push_back(ParseInt(word, "cell coordinate"));
-        rest = tail;
-    }
-    if (numbers.size() != count || !rest.empty())
-        throw ScriptError(std::string("'") + command + "' needs " +
-                          (count == 2 ? "R C" : "R1 C1 R2 C2"));
-    return numbers;
+TEdit& EditNamed(const TForm1& form, const std::string& name) {
+    TEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
+                            form.Edit6, form.Edit7, form.Edit9, form.Edit10};
+    const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                                 "Edit6", "Edit7", "Edit9", "Edit10"};
+    for (std::size_t i = 0; i < std::size(edits); ++i)
+        if (name == names[i]) return *edits[i];
+    throw ScriptError("no edit box named '" + name + "'");
+}
+
+// A script error unless the grid has a cell at row, col.
+void RequireCell(const GridModel& grid, int row, int col) {
+    if (row < 0 || row >= grid.RowCount() || col < 0 || col >= grid.ColCount())
+        throw ScriptError("no cell at row " + std::to_string(row) + ", column " + std::to_string(col) +
+                          " in a grid of " + std::to_string(grid.RowCount()) + " rows and " +
+                          std::to_string(grid.ColCount()) + " columns");
+}
+
+void Drop(BatchContext& context, const QList<QUrl>& urls) {
+    // The window loads a dropped file once the message loop is back, as the
+    // Settle after every command lets it.
+    if (!DropUrls(context.Form, urls)) context.Out << "drop refused\n";
+}
+
+// A grid of the open report window.
+TStringGrid& ReportGrid(const TForm1& form, TStringGrid* FitReportDialog::*grid) {
+    FitReportDialog* window = form.ReportWindow();
+    if (!window || !window->isVisible()) throw ScriptError("the report window is not open (fit-report opens it)");
+    return *(window->*grid);
 }
 
 // Ctrl+A, then Ctrl+C, as a user copies a whole grid.
@@ -71,19 +82,172 @@ void SelectAllAndCopy(QWidget& grid) {
 }
 
 void SavePng(const QPixmap& picture, const std::string& path) {
-    if (!picture.save(ToQString(path), "PNG")) throw ScriptError("cannot write '" + path + "'");
+    if (const std::optional<std::string> reason = SaveImageAsPng(picture.toImage(), path))
+        throw ScriptError("cannot write '" + path + "': " + *reason);
 }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal,
-                           std::string executableName, std::ostream& out, std::ostream& err)
-    : Form(form),
-      App(app),
-      Modal(modal),
-      ExecutableName(std::move(executableName)),
-      Out(out),
-      Err(err) {}
+namespace {
+
+void ScreenshotBox(BatchContext& context, const Args& args) {
+    const std::string& kind = args[1];
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::string caption = context.App.Title();
+    if (kind == "error") {
+        icon = QMessageBox::Critical;
+    } else if (kind == "math-error") {
+        icon = QMessageBox::Critical;
+        caption = context.ExecutableName;
+    } else if (kind != "message") {
+        throw ScriptError("box kind is message, error or math-error, not '" + kind + "'");
+    }
+    std::unique_ptr<QMessageBox> shown = MakeMessageBox(icon, caption, args[2]);
+    shown->show();
+    Settle();
+    SavePng(shown->grab(), args[0]);
+    shown->close();
+}
+
+void CopySelection(BatchContext& context, const Args& args) {
+    int cells[4];
+    for (int i = 0; i < 4; ++i) cells[i] = ParseInt(args[i], "cell coordinate");
+    TStringGrid& grid = *context.Form.StringGrid;
+    RequireCell(grid.Model(), cells[0], cells[1]);
+    RequireCell(grid.Model(), cells[2], cells[3]);
+    grid.SelectRect(GridRect::Spanning(cells[1], cells[0], cells[3], cells[2]));
+    SendCharacter(grid, 3);  // Ctrl+C
+}
+
+// The commands, in the order --help, the README and the manual page list
+// them: the form, its summary for --help, and what it does.
+constexpr BatchCommand kCommands[] = {
+    {"method spline", "click \"Cublic Spline\"", [](BatchContext& c, const Args&) { c.Form.rbt1->click(); }},
+    {"method ols", "click \"OLS Method\"", [](BatchContext& c, const Args&) { c.Form.rbt2->click(); }},
+    {"open PATH", "click \"...\"; the dialog answers PATH (relative to the current folder)",
+     [](BatchContext& c, const Args& a) {
+         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         c.Form.Button1->click();
+     }},
+    {"open-cancel", "click \"...\"; the dialog is cancelled",
+     [](BatchContext& c, const Args&) {
+         c.Modal.AnswerNextDialog(std::nullopt);
+         c.Form.Button1->click();
+     }},
+    {"drop PATH", "drop the one file PATH on the window, as a file manager does",
+     [](BatchContext& c, const Args& a) { Drop(c, {QUrl::fromLocalFile(AbsolutePath(a[0]))}); }},
+    {"drop-urls URL...", "drop these URLs on the window; prints \"drop refused\" when it refuses them",
+     [](BatchContext& c, const Args& a) {
+         QList<QUrl> urls;
+         for (const QString& url : ToQString(a[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts)) urls << QUrl(url);
+         Drop(c, urls);
+     }},
+    {"run", "click \"Run\"", [](BatchContext& c, const Args&) { c.Form.Button2->click(); }},
+    {"refresh", "click \"Refresh\"", [](BatchContext& c, const Args&) { c.Form.Button3->click(); }},
+    {"close", "click \"Close\"; the script ends there",
+     [](BatchContext& c, const Args&) {
+         c.Form.Button4->click();
+         c.EndOfScript = true;
+     }},
+    {"plot spline", "click \"Cublic\" on the figure page", [](BatchContext& c, const Args&) { c.Form.Button5->click(); }},
+    {"plot ols", "click \"OLS\" on the figure page", [](BatchContext& c, const Args&) { c.Form.Button6->click(); }},
+    {"set EDIT TEXT", "replace the box's text as a paste does (no key filter)",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         if (edit.ReadOnly()) throw ScriptError(a[0] + " is read-only");
+         edit.selectAll();
+         edit.insert(ToQString(a[1]));
+     }},
+    {"type EDIT TEXT", "caret to the end, then each character as a key event",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         edit.end(false);
+         TypeText(edit, ToQString(a[1]));
+     }},
+    {"key EDIT CODE", "one character by code as a key event (8 Backspace, 1..26 Ctrl+letter, 27 Escape)",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         const int value = ParseInt(a[1], "character code");
+         if (value < 0 || value > 0x10FFFF) throw ScriptError("bad character code '" + a[1] + "'");
+         SendCharacter(edit, static_cast<char32_t>(value));
+     }},
+    {"select EDIT START LENGTH", "select LENGTH characters from START (0: place the caret)",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         const int start = ParseInt(a[1], "start");
+         edit.SetSelection(start, ParseInt(a[2], "length"));
+     }},
+    {"print EDIT", "print \"EDIT: TEXT\"",
+     [](BatchContext& c, const Args& a) {
+         const TEdit& edit = EditNamed(c.Form, a[0]);
+         c.Out << a[0] << ": " << edit.Text() << '\n';
+     }},
+    {"print grid", "print the grid's size, then its rows up to the last non-empty one, cells joined by TAB",
+     [](BatchContext& c, const Args&) { PrintGrid(c.Form.StringGrid->Model(), c.Out); }},
+    {"print picture", "print the picture's size, pixel counts per colour and a hash, or \"picture none\"",
+     [](BatchContext& c, const Args&) { PrintPicture(*c.Form.Image1, c.Out); }},
+    {"save-picture PATH", "save the picture as PNG, as its context menu does",
+     [](BatchContext& c, const Args& a) {
+         c.Modal.AnswerNextDialog(a[0]);
+         c.Form.Image1->SavePictureCommand();
+     }},
+    {"copy-picture", "copy the picture to the clipboard, as its context menu does (nothing before the first plot)",
+     [](BatchContext& c, const Args&) { c.Form.Image1->CopyPicture(); }},
+    {"copy-table", "press Ctrl+A, then Ctrl+C on the table",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(*c.Form.StringGrid); }},
+    {"copy-selection R1 C1 R2 C2",
+     "select rows R1..R2, columns C1..C2 of the table (row 0 and column 0 are the headers), then press Ctrl+C",
+     CopySelection},
+    {"print clipboard",
+     "print the clipboard: \"clipboard text N lines\" and the lines, \"clipboard image W x H hash HASH\", or "
+     "\"clipboard empty\"",
+     [](BatchContext& c, const Args&) { PrintClipboard(c.Out); }},
+    {"save-table PATH", "\"Save Table As...\" from the table's context menu, the dialog answering PATH",
+     [](BatchContext& c, const Args& a) {
+         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         c.Form.StringGrid->SaveTableCommand();
+     }},
+    {"tooltip R C", "print \"tooltip: TEXT\", the cell's whole text when its column cuts it, else empty",
+     [](BatchContext& c, const Args& a) {
+         const int row = ParseInt(a[0], "cell coordinate");
+         const int col = ParseInt(a[1], "cell coordinate");
+         RequireCell(c.Form.StringGrid->Model(), row, col);
+         c.Out << "tooltip: " << c.Form.StringGrid->ToolTipText(col, row) << '\n';
+     }},
+    {"print report",
+     "print the fit report of the last Run as lines (\"report ols ...\", \"report spline ...\" or \"report none: "
+     "REASON\")",
+     [](BatchContext& c, const Args&) {
+         for (const std::string& text : c.Form.FitReportLines()) c.Out << text << '\n';
+     }},
+    {"fit-report", "press Ctrl+R on the table: open the report window, or bring it up to date",
+     [](BatchContext& c, const Args&) { SendCharacter(*c.Form.StringGrid, 18); }},
+    {"copy-report summary", "press Ctrl+A, then Ctrl+C on the summary of the open report window",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Summary)); }},
+    {"copy-report table", "press Ctrl+A, then Ctrl+C on the table of the open report window",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Table)); }},
+    {"page N", "show page N (0 Input Page, 1 Output Table, 2 Figure)",
+     [](BatchContext& c, const Args& a) {
+         const int page = ParseInt(a[0], "page");
+         if (page < 0 || page >= c.Form.PageControl1->count()) throw ScriptError("no page " + a[0]);
+         c.Form.PageControl1->SetActivePageIndex(page);
+     }},
+    {"screenshot PATH", "write the window as a PNG",
+     [](BatchContext& c, const Args& a) {
+         Settle();
+         SavePng(c.Form.grab(), a[0]);
+     }},
+    {"screenshot-box PATH KIND TEXT",
+     "write a box as the window shows it as a PNG (KIND: message, error, math-error)", ScreenshotBox},
+};
+
+}  // namespace
+
+std::span<const BatchCommand> BatchCommands() { return kCommands; }
+
+ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
+                           std::ostream& out, std::ostream& err)
+    : Context{form, app, modal, std::move(executableName), out}, Err(err) {}
 
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
@@ -94,11 +258,11 @@ int ScriptRunner::Run(std::istream& script) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.front() == '#') continue;
         try {
-            const bool goOn = Execute(line);
-            Out.flush();
-            if (!goOn) break;
+            Execute(line);
+            Context.Out.flush();
+            if (Context.EndOfScript) break;
         } catch (const ScriptError& error) {
-            Out.flush();
+            Context.Out.flush();
             Err << "line " << number << ": " << error.what() << '\n';
             return 2;
         }
@@ -106,256 +270,13 @@ int ScriptRunner::Run(std::istream& script) {
     return 0;
 }
 
-void ScriptRunner::Settle() {
-    // What the message loop would do between two user actions: queued
-    // refreshes and repaints.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-TEdit& ScriptRunner::EditNamed(const std::string& name) const {
-    TEdit* const edits[] = {Form.Edit1, Form.Edit2, Form.Edit3, Form.Edit4, Form.Edit5,
-                            Form.Edit6, Form.Edit7, Form.Edit9, Form.Edit10};
-    const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
-                                 "Edit6", "Edit7", "Edit9", "Edit10"};
-    for (std::size_t i = 0; i < std::size(edits); ++i)
-        if (name == names[i]) return *edits[i];
-    throw ScriptError("no edit box named '" + name + "'");
-}
-
-bool ScriptRunner::Execute(const std::string& line) {
-    const auto [command, rest] = SplitWord(line);
-    // Only the listed commands run, so the list in --help, the README and
-    // the manual page cannot miss one.
-    if (!IsBatchCommandWord(command)) throw ScriptError("unknown command '" + command + "'");
-
-    if (command == "method") {
-        if (rest == "spline")
-            Form.rbt1->click();
-        else if (rest == "ols")
-            Form.rbt2->click();
-        else
-            throw ScriptError("method is 'spline' or 'ols', not '" + rest + "'");
-    } else if (command == "open") {
-        if (rest.empty()) throw ScriptError("'open' needs a path");
-        Modal.AnswerNextDialog(FromQString(QDir::current().absoluteFilePath(ToQString(rest))));
-        Form.Button1->click();
-    } else if (command == "open-cancel") {
-        RequireEmpty(rest, command);
-        Modal.AnswerNextDialog(std::nullopt);
-        Form.Button1->click();
-    } else if (command == "drop") {
-        if (rest.empty()) throw ScriptError("'drop' needs a path");
-        Drop({QUrl::fromLocalFile(QDir::current().absoluteFilePath(ToQString(rest)))});
-    } else if (command == "drop-urls") {
-        if (rest.empty()) throw ScriptError("'drop-urls' needs at least one URL");
-        QList<QUrl> urls;
-        for (const QString& url : ToQString(rest).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            urls << QUrl(url);
-        Drop(urls);
-    } else if (command == "run") {
-        RequireEmpty(rest, command);
-        Form.Button2->click();
-    } else if (command == "refresh") {
-        RequireEmpty(rest, command);
-        Form.Button3->click();
-    } else if (command == "close") {
-        RequireEmpty(rest, command);
-        Form.Button4->click();
-        Settle();
-        return false;
-    } else if (command == "plot") {
-        if (rest == "spline")
-            Form.Button5->click();
-        else if (rest == "ols")
-            Form.Button6->click();
-        else
-            throw ScriptError("plot is 'spline' or 'ols', not '" + rest + "'");
-    } else if (command == "set") {
-        const auto [name, text] = SplitWord(rest);
-        TEdit& edit = EditNamed(name);
-        if (edit.ReadOnly()) throw ScriptError(name + " is read-only");
-        edit.selectAll();
-        edit.insert(ToQString(text));
-    } else if (command == "type") {
-        const auto [name, text] = SplitWord(rest);
-        TEdit& edit = EditNamed(name);
-        edit.end(false);
-        TypeText(edit, ToQString(text));
-    } else if (command == "key") {
-        const auto [name, code] = SplitWord(rest);
-        TEdit& edit = EditNamed(name);
-        const int value = ParseInt(code, "character code");
-        if (value < 0 || value > 0x10FFFF) throw ScriptError("bad character code '" + code + "'");
-        SendCharacter(edit, static_cast<char32_t>(value));
-    } else if (command == "select") {
-        const auto [name, numbers] = SplitWord(rest);
-        const auto [start, length] = SplitWord(numbers);
-        EditNamed(name).SetSelection(ParseInt(start, "start"), ParseInt(length, "length"));
-    } else if (command == "print") {
-        if (rest == "grid") {
-            PrintGrid();
-        } else if (rest == "picture") {
-            PrintPicture();
-        } else if (rest == "clipboard") {
-            PrintClipboard();
-        } else if (rest == "report") {
-            for (const std::string& text : Form.FitReportLines()) Out << text << '\n';
-        } else {
-            Out << rest << ": " << EditNamed(rest).Text() << '\n';
-        }
-    } else if (command == "copy-table") {
-        RequireEmpty(rest, command);
-        SelectAllAndCopy(*Form.StringGrid);
-    } else if (command == "copy-selection") {
-        const std::vector<int> cells = ParseCells(rest, 4, "copy-selection");
-        RequireCell(cells[0], cells[1]);
-        RequireCell(cells[2], cells[3]);
-        Form.StringGrid->SelectRect(GridRect::Spanning(cells[1], cells[0], cells[3], cells[2]));
-        SendCharacter(*Form.StringGrid, 3);  // Ctrl+C
-    } else if (command == "tooltip") {
-        const std::vector<int> cells = ParseCells(rest, 2, "tooltip");
-        RequireCell(cells[0], cells[1]);
-        Out << "tooltip: " << Form.StringGrid->ToolTipText(cells[1], cells[0]) << '\n';
-    } else if (command == "save-table") {
-        if (rest.empty()) throw ScriptError("'save-table' needs a path");
-        Modal.AnswerNextDialog(FromQString(QDir::current().absoluteFilePath(ToQString(rest))));
-        Form.StringGrid->SaveTableCommand();
-    } else if (command == "fit-report") {
-        RequireEmpty(rest, command);
-        SendCharacter(*Form.StringGrid, 18);  // Ctrl+R
-    } else if (command == "copy-report") {
-        FitReportDialog* window = Form.ReportWindow();
-        if (!window || !window->isVisible())
-            throw ScriptError("the report window is not open (fit-report opens it)");
-        TStringGrid* grid = rest == "summary" ? window->Summary
-                            : rest == "table" ? window->Table
-                                              : nullptr;
-        if (!grid) throw ScriptError("copy-report is 'summary' or 'table', not '" + rest + "'");
-        SelectAllAndCopy(*grid);
-    } else if (command == "copy-picture") {
-        RequireEmpty(rest, command);
-        Form.Image1->CopyPicture();
-    } else if (command == "save-picture") {
-        if (rest.empty()) throw ScriptError("'save-picture' needs a path");
-        Modal.AnswerNextDialog(rest);
-        Form.Image1->SavePictureCommand();
-    } else if (command == "page") {
-        const int page = ParseInt(rest, "page");
-        if (page < 0 || page >= Form.PageControl1->count())
-            throw ScriptError("no page " + rest);
-        Form.PageControl1->SetActivePageIndex(page);
-    } else if (command == "screenshot") {
-        if (rest.empty()) throw ScriptError("'screenshot' needs a path");
-        Settle();
-        SavePng(Form.grab(), rest);
-    } else if (command == "screenshot-box") {
-        const auto [path, box] = SplitWord(rest);
-        const auto [kind, text] = SplitWord(box);
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        std::string caption = App.Title();
-        if (kind == "error") {
-            icon = QMessageBox::Critical;
-        } else if (kind == "math-error") {
-            icon = QMessageBox::Critical;
-            caption = ExecutableName;
-        } else if (kind != "message") {
-            throw ScriptError("box kind is message, error or math-error, not '" + kind + "'");
-        }
-        std::unique_ptr<QMessageBox> shown = MakeMessageBox(icon, caption, text);
-        shown->show();
-        Settle();
-        SavePng(shown->grab(), path);
-        shown->close();
-    } else {
-        throw ScriptError("unknown command '" + command + "'");
-    }
-    Modal.ForgetAnswers();
+void ScriptRunner::Execute(const std::string& line) {
+    // Only the table's forms run, so --help, the README and the manual page
+    // cannot miss one.
+    const BatchLine command = MatchBatchLine(BatchCommands(), line);
+    command.Command->Handler(Context, command.Arguments);
+    Context.Modal.ForgetAnswers();
     Settle();
-    return true;
-}
-
-void ScriptRunner::Drop(const QList<QUrl>& urls) {
-    // The window loads a dropped file once the message loop is back, as the
-    // Settle after every command lets it.
-    if (!DropUrls(Form, urls)) Out << "drop refused\n";
-}
-
-void ScriptRunner::PrintPicture() {
-    if (!Form.Image1->HasPicture()) {
-        Out << "picture none\n";
-        return;
-    }
-    const Canvas& canvas = Form.Image1->Bitmap();
-    long white = 0, black = 0, blue = 0, green = 0, other = 0;
-    for (Rgb pixel : canvas.Bits()) {
-        switch (pixel) {
-            case clWhite: ++white; break;
-            case clBlack: ++black; break;
-            case clBlue: ++blue; break;
-            case clGreen: ++green; break;
-            default: ++other; break;
-        }
-    }
-    Out << "picture " << canvas.Width() << " x " << canvas.Height() << " white " << white
-        << " black " << black << " blue " << blue << " green " << green << " other " << other
-        << " hash " << PixelHash(canvas.Bits()) << '\n';
-}
-
-void ScriptRunner::PrintClipboard() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasImage()) {
-        const QImage image = QGuiApplication::clipboard()->image();
-        Out << "clipboard image " << image.width() << " x " << image.height() << " hash "
-            << PixelHash(ImagePixels(image)) << '\n';
-        return;
-    }
-    if (!data || !data->hasText()) {
-        Out << "clipboard empty\n";
-        return;
-    }
-    std::vector<std::string> lines;
-    std::string text = FromQString(data->text());
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    Out << "clipboard text " << lines.size() << " lines\n";
-    for (const std::string& line : lines) Out << line << '\n';
-}
-
-void ScriptRunner::RequireCell(int row, int col) const {
-    const GridModel& grid = Form.StringGrid->Model();
-    if (row < 0 || row >= grid.RowCount() || col < 0 || col >= grid.ColCount())
-        throw ScriptError("no cell at row " + std::to_string(row) + ", column " +
-                          std::to_string(col) + " in a grid of " + std::to_string(grid.RowCount()) +
-                          " rows and " + std::to_string(grid.ColCount()) + " columns");
-}
-
-void ScriptRunner::PrintGrid() {
-    const GridModel& grid = Form.StringGrid->Model();
-    Out << "grid " << grid.ColCount() << " x " << grid.RowCount() << " col-width "
-        << grid.DefaultColWidth() << " row-height " << grid.DefaultRowHeight() << '\n';
-    int lastRow = -1;
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 0; c < grid.ColCount(); ++c)
-            if (!grid.Cell(c, r).empty()) {
-                lastRow = r;
-                break;
-            }
-    for (int r = 0; r <= lastRow; ++r) {
-        int lastCol = -1;
-        for (int c = 0; c < grid.ColCount(); ++c)
-            if (!grid.Cell(c, r).empty()) lastCol = c;
-        for (int c = 0; c <= lastCol; ++c) {
-            if (c > 0) Out << '\t';
-            Out << grid.Cell(c, r);
-        }
-        Out << '\n';
-    }
 }
 
 }  // namespace curvefit

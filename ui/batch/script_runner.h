@@ -1,6 +1,7 @@
 // Drives the window from a script, one user action per line. The commands
-// and what each does: batch_commands.cpp, the one list (curvefit-batch --help
-// prints it; the manual page curvefit-batch(1) tells the output formats).
+// are one table (BatchCommands, batch_commands.h): its forms, what each does
+// (curvefit-batch --help prints it; the manual page curvefit-batch(1) tells
+// the output formats) and their handlers, in script_runner.cpp.
 //
 // EDIT is a box's name, Edit1 .. Edit10; TEXT is the rest of the line after
 // one space and may be empty. Blank lines and lines starting with # are
@@ -8,8 +9,6 @@
 // "message: TEXT", "error: TEXT" or "math-error: TEXT".
 #pragma once
 
-#include <QList>
-#include <QUrl>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -19,6 +18,18 @@
 #include "ui/batch/batch_modal.h"
 
 namespace curvefit {
+
+// What a command acts on: the window, its application and boxes, and the
+// transcript.
+struct BatchContext {
+    TForm1& Form;
+    Application& App;
+    BatchModal& Modal;
+    std::string ExecutableName;
+    std::ostream& Out;
+    // Set by a command that ends the script ("close").
+    bool EndOfScript = false;
+};
 
 class ScriptRunner {
 public:
@@ -30,22 +41,9 @@ public:
     int Run(std::istream& script);
 
 private:
-    // false when the script ends here.
-    bool Execute(const std::string& line);
-    TEdit& EditNamed(const std::string& name) const;
-    void Drop(const QList<QUrl>& urls);
-    void PrintGrid();
-    void PrintPicture();
-    void PrintClipboard();
-    // A script error unless the grid has a cell at row, col.
-    void RequireCell(int row, int col) const;
-    void Settle();
+    void Execute(const std::string& line);
 
-    TForm1& Form;
-    Application& App;
-    BatchModal& Modal;
-    std::string ExecutableName;
-    std::ostream& Out;
+    BatchContext Context;
     std::ostream& Err;
 };
 

@@ -1,0 +1,105 @@
+#include "report/last_run.h"
+
+#include <exception>
+
+namespace curvefit {
+
+void LastRun::StartLoad() {
+    // The load resets the state: every fit and the last Run are gone.
+    LoadResult = LoadOutcome::Loading;
+    LoadedMode = FitMethod::Spline;
+    Assembled = false;
+    LoadReason.clear();
+    RunResult = RunOutcome::None;
+    RunReason.clear();
+    SplineValid = false;
+    PolynomialValid.reset();
+    Changed();
+}
+
+void LastRun::PointsLoaded(FitMethod mode, bool splineSystemAssembled) {
+    LoadResult = LoadOutcome::Loaded;
+    LoadedMode = mode;
+    Assembled = splineSystemAssembled;
+}
+
+void LastRun::LoadCancelled() { LoadResult = LoadOutcome::Cancelled; }
+
+void LastRun::LoadFailed(const std::string& reason) {
+    LoadResult = LoadOutcome::Failed;
+    Assembled = false;
+    LoadReason = reason;
+}
+
+void LastRun::StartRun(FitMethod method) {
+    RunResult = RunOutcome::None;
+    RunWith = method;
+    RunReason.clear();
+}
+
+void LastRun::Refused(const std::string& message) {
+    if (RunResult == RunOutcome::Fitted) return;
+    RunResult = RunOutcome::Refused;
+    RunReason = message;
+}
+
+void LastRun::Faulted(const std::string& error) {
+    if (RunResult == RunOutcome::Fitted) return;
+    RunResult = RunOutcome::Faulted;
+    RunReason = error;
+}
+
+void LastRun::SolvingSpline() { SplineValid = false; }
+
+void LastRun::SplineSolved() {
+    SplineValid = true;
+    RunResult = RunOutcome::Fitted;
+}
+
+void LastRun::FittingPolynomial(int degree) {
+    PolynomialValid.reset();
+    PendingDegree = degree;
+}
+
+void LastRun::PolynomialFitted() {
+    PolynomialValid = PendingDegree;
+    RunResult = RunOutcome::Fitted;
+}
+
+std::optional<FitMethod> LastRun::LastFit() const {
+    if (RunResult != RunOutcome::Fitted) return std::nullopt;
+    return RunWith;
+}
+
+std::string LastRun::NoFitReason() const {
+    switch (RunResult) {
+        case RunOutcome::Fitted: return std::string();
+        case RunOutcome::Refused: return "the last Run was refused: " + RunReason;
+        case RunOutcome::Faulted: return "the last Run ended with an error: " + RunReason;
+        case RunOutcome::None: break;
+    }
+    switch (LoadResult) {
+        case LoadOutcome::None: return "no Run yet";
+        case LoadOutcome::Loading: return "the points are being loaded";
+        case LoadOutcome::Loaded: return "no Run since the points were loaded";
+        case LoadOutcome::Cancelled: return "the last load was cancelled: no points are loaded";
+        case LoadOutcome::Failed: return "the last load failed: " + LoadReason;
+    }
+    return std::string();
+}
+
+void LastRun::Changed() const {
+    if (OnChange) OnChange();
+}
+
+std::string LastRun::CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return std::string();
+    }
+}
+
+}  // namespace curvefit

@@ -1,0 +1,24 @@
+// What the batch runner's print commands write: the grid, the picture and
+// the clipboard as lines of text (their formats: the manual page
+// curvefit-batch(1)).
+#pragma once
+
+#include <ostream>
+
+#include "platform/grid_model.h"
+#include "platform/qt/image.h"
+
+namespace curvefit {
+
+// "grid C x R col-width W row-height H", then each row up to the last one
+// that is not empty, its cells up to the last non-empty one joined by TAB.
+void PrintGrid(const GridModel& grid, std::ostream& out);
+
+// "picture none", or the size, the pixels per colour and their hash.
+void PrintPicture(const TImage& image, std::ostream& out);
+
+// "clipboard text N lines" and the lines, "clipboard image W x H hash HASH",
+// or "clipboard empty".
+void PrintClipboard(std::ostream& out);
+
+}  // namespace curvefit
