@@ -13,11 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QEvent>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -32,7 +36,9 @@
 #include "platform/convert.h"
 #include "spline/spline_eval.h"
 #include "ui/Unit1.h"
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
+#include "ui/import_preview_dialog.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/key_events.h"
 
@@ -264,6 +270,69 @@ void BM_LoadSpline51(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_LoadSpline51)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Paste Points in least-squares mode with 200 rows on the clipboard as a
+// spreadsheet puts them there (tab-separated, CRLF, a header): the text
+// recognised and read, then the load, over the empty grid an earlier load
+// left.
+void BM_PastePoints200(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    QString rows = QStringLiteral("x\ty\r\n");
+    for (int k = 0; k < kMaxPoints; ++k)
+        rows += QStringLiteral("%1\t%2\r\n").arg(-1 + 2.0 * k / (kMaxPoints - 1), 0, 'g', 17).arg(std::sin(3.0 * k), 0, 'g', 17);
+    QGuiApplication::clipboard()->setText(rows);
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Form->PastePointsAction->trigger();
+        CommandBench::Settle();
+        if (!b.NoBox(bench)) break;
+    }
+    if (b.State->PointCount != kMaxPoints) bench.SkipWithError("the 200 points were not loaded");
+}
+BENCHMARK(BM_PastePoints200)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+
+// Import... of a 100 MB file up to its preview on screen: the file dialog
+// answered, the start of the file recognised, the dialog built, shown and
+// painted; then it is cancelled (outside the time).
+void BM_ImportPreview100MB(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    b.ShowPage(kInputPage);
+    const std::string path = b.ScratchPath("huge.csv");
+    {
+        std::ofstream file(path, std::ios::binary);
+        std::string block = "time,value\n";
+        while (block.size() < (1 << 20)) block += "12.5,-3.25e-2\n";
+        for (int i = 0; i < 100; ++i) file << block;
+    }
+    std::unique_ptr<ImportPreviewDialog> shown;
+    int paints = 0;
+    const auto keep = b.Form->ConfirmImport;
+    b.Form->ConfirmImport = [&](const std::string& fileName, const DelimitedPreview& preview) {
+        shown = std::make_unique<ImportPreviewDialog>(fileName, preview, b.Form.get());
+        PaintCounter painted(*shown->Rows->viewport());
+        shown->show();
+        CommandBench::Settle();
+        paints += painted.Count > 0 ? 1 : 0;
+        return std::optional<ColumnChoice>();
+    };
+    b.TakeBoxes();
+    for (auto _ : bench) {
+        b.Modal.AnswerNextDialog(path);
+        b.Form->ImportAction->trigger();
+        bench.PauseTiming();
+        b.Modal.ForgetAnswers();
+        shown.reset();
+        CommandBench::Settle();
+        bench.ResumeTiming();
+        if (!b.NoBox(bench)) break;
+    }
+    b.Form->ConfirmImport = keep;
+    std::remove(path.c_str());
+    if (paints < bench.iterations()) bench.SkipWithError("the preview was not painted every time");
+}
+BENCHMARK(BM_ImportPreview100MB)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
 
 // Spline Run at 51 points, each right after a load: clear 500 x 500, solve,
 // show the eliminated system, the 5 x 51 table.
@@ -632,6 +701,174 @@ BENCHMARK(BM_PlotPolynomial199Range30)
     ->UseRealTime()
     ->MinTime(kMinTime)
     ->Unit(benchmark::kMillisecond);
+
+// The chart window at capacity: 200 points in [-1, 1] with the polynomial
+// of degree 199 and its residual pane (0), or 51 points with the spline and
+// the polynomial of degree 50 over them (1).
+bool ChartAtCapacity(CommandBench& b, int which, benchmark::State& bench) {
+    if (which == 0) {
+        FitOls199(b);
+    } else {
+        SolveSpline51(b);
+        b.UseOls();
+        b.SetDegree(kMaxSplinePoints - 1);
+        b.Run();
+    }
+    if (!b.NoBox(bench)) return false;
+    const LastRun& last = b.Form->LastRunRecord();
+    if (!last.PolynomialDegree() || (which == 1 && !last.HasSpline())) {
+        bench.SkipWithError("the fits are not there");
+        return false;
+    }
+    return true;
+}
+
+// Resident memory in MB (VmRSS).
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// What the chart window adds to the process's resident memory: before its
+// first opening, and after it was opened at capacity (both fits, 51 points),
+// zoomed, panned, copied to the clipboard and refreshed. Measured once, at
+// the first chart window the process makes (so this comes before the other
+// chart benchmarks); repetitions report the same figures.
+void BM_ChartMemory(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    static std::optional<std::pair<double, double>> measured;
+    if (!measured && b.Form->ChartView()) {
+        bench.SkipWithError("a chart window was made before: run this benchmark first or alone");
+        return;
+    }
+    for (auto _ : bench) {
+        if (measured) continue;
+        bench.PauseTiming();
+        if (!ChartAtCapacity(b, 1, bench)) return;
+        CommandBench::Settle();
+        const double before = ResidentMb();
+        bench.ResumeTiming();
+        b.Form->ChartAction->trigger();
+        CommandBench::Settle();
+        ChartWindow& chart = *b.Form->ChartView();
+        for (int i = 0; i < 10; ++i) {
+            chart.ZoomBy(1.25);
+            chart.PanBy(0.05, 0.05);
+            CommandBench::Settle();
+        }
+        chart.CopyChart();
+        chart.SourceChanged(true);
+        CommandBench::Settle();
+        measured = std::pair{before, ResidentMb() - before};
+        chart.close();
+        CommandBench::Settle();
+    }
+    if (!measured) return;
+    bench.counters["rss_before_mb"] = measured->first;
+    bench.counters["rss_added_mb"] = measured->second;
+}
+BENCHMARK(BM_ChartMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Every chart benchmark runs at both capacities.
+void AtBothCapacities(benchmark::internal::Benchmark* run) {
+    run->ArgName("spline51")->Arg(0)->Arg(1)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMillisecond);
+}
+
+// The chart window opened at the benchmark's capacity, and a count of its
+// paints; nothing when the fits could not be made.
+ChartWindow* OpenChartAtCapacity(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    if (!ChartAtCapacity(b, static_cast<int>(bench.range(0)), bench)) return nullptr;
+    b.Form->ChartAction->trigger();
+    CommandBench::Settle();
+    return b.Form->ChartView();
+}
+
+// After the timed loop: every iteration painted, no box came up; the
+// window closed again at its whole chart.
+void CloseChart(benchmark::State& bench, ChartWindow& chart, const PaintCounter& paints) {
+    if (paints.Count < bench.iterations()) bench.SkipWithError("the chart was not painted every time");
+    Bench->NoBox(bench);
+    chart.ResetView();
+    chart.close();
+    CommandBench::Settle();
+}
+
+// Opening the chart window (Ctrl+G) at capacity: the points, the curves
+// sampled across the plot, the residuals, Qt Charts' layout and the paint.
+// The window is created once; each iteration opens it after it was closed.
+void BM_ChartOpen(benchmark::State& bench) {
+    CommandBench& b = *Bench;
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    ChartWindow& chart = *window;
+    PaintCounter paints(*chart.Canvas->viewport());
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        chart.close();
+        CommandBench::Settle();
+        bench.ResumeTiming();
+        b.Form->ChartAction->trigger();
+        CommandBench::Settle();
+    }
+    bench.counters["samples"] = static_cast<double>(chart.Frame()->Polynomial->Samples);
+    CloseChart(bench, chart, paints);
+}
+BENCHMARK(BM_ChartOpen)->Apply(AtBothCapacities);
+
+// The open chart brought up to date, as after every load and Run step.
+void BM_ChartRefresh(benchmark::State& bench) {
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    PaintCounter paints(*window->Canvas->viewport());
+    for (auto _ : bench) {
+        window->SourceChanged(false);
+        CommandBench::Settle();
+    }
+    CloseChart(bench, *window, paints);
+}
+BENCHMARK(BM_ChartRefresh)->Apply(AtBothCapacities);
+
+// One zoom step (a wheel notch or +/-) or one pan step (an arrow key) at
+// capacity: the curves sampled afresh for the new view, the axes, the paint.
+// The counters split the time into the step (sampling, series, axes,
+// layout) and the paint that follows.
+void ChartStepBench(benchmark::State& bench, const std::function<void(ChartWindow&, bool)>& step) {
+    using Clock = std::chrono::steady_clock;
+    ChartWindow* window = OpenChartAtCapacity(bench);
+    if (!window) return;
+    ChartWindow& chart = *window;
+    PaintCounter paints(*chart.Canvas->viewport());
+    bool forth = true;
+    std::chrono::duration<double> stepping{0}, painting{0};
+    for (auto _ : bench) {
+        const auto t0 = Clock::now();
+        step(chart, forth);
+        forth = !forth;
+        const auto t1 = Clock::now();
+        CommandBench::Settle();
+        stepping += t1 - t0;
+        painting += Clock::now() - t1;
+    }
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["step_ms"] = 1e3 * stepping.count() / n;
+    bench.counters["paint_ms"] = 1e3 * painting.count() / n;
+    CloseChart(bench, chart, paints);
+}
+
+void BM_ChartZoom(benchmark::State& bench) {
+    ChartStepBench(bench, [](ChartWindow& chart, bool in) { chart.ZoomBy(in ? 1.25 : 0.8); });
+}
+BENCHMARK(BM_ChartZoom)->Apply(AtBothCapacities);
+
+void BM_ChartPan(benchmark::State& bench) {
+    ChartStepBench(bench, [](ChartWindow& chart, bool right) { chart.PanBy(right ? 0.1 : -0.1, 0); });
+}
+BENCHMARK(BM_ChartPan)->Apply(AtBothCapacities);
+
 
 }  // namespace
 }  // namespace curvefit

@@ -52,6 +52,15 @@ void ParsePoints(const LineList& lines, ComputationState& state) {
     }
 }
 
+void StorePoints(std::span<const DataPoint> points, ComputationState& state) {
+    const int count = std::min(static_cast<int>(points.size()), kMaxPoints);
+    for (int r = 0; r < count; ++r) {
+        state.PointTable[r][0] = points[static_cast<std::size_t>(r)].X;
+        state.PointTable[r][1] = points[static_cast<std::size_t>(r)].Y;
+    }
+    state.PointCount = count;
+}
+
 void SortPointsByX(ComputationState& state) {
     const int n = StoredPointCount(state);
     auto& points = state.PointTable;

@@ -2,6 +2,7 @@
 // split at the first comma, ordered by x, repeated x detected.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/computation_state.h"
@@ -32,6 +33,17 @@ bool ExceedsPointCapacity(const LineList& lines);
 // the first text that is not a number, with the earlier points stored.
 // Does not touch PointCount. Requires lines.Count() <= kMaxPoints.
 void ParsePoints(const LineList& lines, ComputationState& state);
+
+// A point read from a text before it goes into PointTable.
+struct DataPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// Puts the points into PointTable in their order and sets PointCount, as
+// ParsePoints and the count do for a points file. Requires at most
+// kMaxPoints points.
+void StorePoints(std::span<const DataPoint> points, ComputationState& state);
 
 // Bubble sort of the first PointCount points by x, ascending; points with
 // equal x keep their order.

@@ -2,10 +2,10 @@
 // QApplication for the run, a fresh window, state and modal per input.
 //
 // An input is a script, optionally preceded by the bytes of a points file
-// and a line "===": "1,2\n3,4\n===\nopen input.txt\nrun\n". "open" and the
-// drops may only reach the files made here (any other path is mapped onto
-// one of them), and every file the script writes lands in the run's scratch
-// folder.
+// and a line "===": "1,2\n3,4\n===\nopen input.txt\nrun\n". "open", the
+// drops, "import", "paste-points" and "print import-preview" may only reach
+// the files made here (any other path is mapped onto one of them), and every
+// file the script writes lands in the run's scratch folder.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -72,6 +72,10 @@ void MakeFiles() {
         {"many.txt", Lines(60, [](int i) { return std::to_string(i) + "," + std::to_string(i % 5); })},
         {"full.txt", Lines(200, [](int i) { return std::to_string(i * 0.5) + "," + std::to_string(i % 7); })},
         {"over.txt", Lines(201, [](int i) { return std::to_string(i) + ",1"; })},
+        // For Import... and Paste Points.
+        {"semicolon.csv", "Zeit;Temperatur\r\n0,5;1,25\r\n1;2,5\r\n1,5;-0,75\r\n"},
+        {"three.csv", "x,ignored,y\n1,100,2\n2,200,4\n3,300,1\n"},
+        {"log.txt", "# Logger\n#  t  U\n  0.0  -.5\n  0.25  +2\n"},
         {kInputFile, ""},
     };
     for (const auto& [name, bytes] : files) {
@@ -101,8 +105,15 @@ std::string ConfineScript(const std::string& script) {
         const std::size_t space = line.find(' ');
         const std::string command = line.substr(0, space);
         const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
-        if ((command == "open" || command == "drop") && !rest.empty()) {
+        if ((command == "open" || command == "drop" || command == "paste-points") && !rest.empty()) {
             line = command + " " + OpenablePath(rest);
+        } else if (command == "print" && rest.rfind("import-preview ", 0) == 0) {
+            line = "print import-preview " + OpenablePath(rest.substr(15));
+        } else if (command == "import" && !rest.empty()) {
+            // PATH is the first word; the columns, if any, stay.
+            const std::size_t end = rest.find(' ');
+            line = command + " " + OpenablePath(rest.substr(0, end)) +
+                   (end == std::string::npos ? std::string() : rest.substr(end));
         } else if (command == "drop-urls") {
             // Local files become files of the scratch folder; other URLs stay.
             line = command;
@@ -122,6 +133,15 @@ std::string ConfineScript(const std::string& script) {
             line = command + " " + ScratchPath("picture.png");
         } else if (command == "save-table" && !rest.empty()) {
             line = command + " " + ScratchPath("table.csv");
+        } else if (command == "save-chart" && !rest.empty()) {
+            // The path is the first word; the format follows its ending, and
+            // a size after it stays.
+            const std::size_t end = rest.find(' ');
+            const std::string path = rest.substr(0, end);
+            const std::string ending = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+            const std::string name = ending == ".svg" || ending == ".pdf" || ending == ".png" ? "chart" + ending
+                                                                                               : "chart.txt";
+            line = command + " " + ScratchPath(name) + (end == std::string::npos ? std::string() : rest.substr(end));
         } else if (command == "screenshot-box") {
             const std::size_t kind = rest.find(' ');
             line = command + " " + ScratchPath("box.png") +

@@ -172,11 +172,18 @@ double StrToFloat(const std::string& text) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) RaiseNotAFloat(text);
 
+    const std::optional<double> value = CNumberToDouble(number);
+    if (!value) RaiseNotAFloat(text);
+    return *value;
+}
+
+std::optional<double> CNumberToDouble(const std::string& number) {
+    if (number.empty()) return std::nullopt;
     char* end = nullptr;
     const double value = strtod_l(number.c_str(), &end, ClassicLocale());
     // Too small underflows quietly to a denormal or zero; too large is no
     // double at all.
-    if (end != number.c_str() + number.size() || std::isinf(value)) RaiseNotAFloat(text);
+    if (end != number.c_str() + number.size() || std::isinf(value)) return std::nullopt;
     return value;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace curvefit {
@@ -26,6 +27,12 @@ std::string IntToStr(std::int32_t value);
 // Anything else, or a value beyond the range of a double, raises
 // EConvertError "'<text>' is not a valid floating point value".
 double StrToFloat(const std::string& text);
+
+// A number already in the C form ("-123.45e-6": optional "-", digits with an
+// optional "." and more digits, optional "e" with a sign and digits),
+// correctly rounded. Too small reads as a denormal or zero; nothing when the
+// value lies beyond the range of a double. StrToFloat reads through this.
+std::optional<double> CNumberToDouble(const std::string& number);
 
 // Text to 32-bit integer: leading spaces, optional sign, decimal digits or a
 // hexadecimal number after "$", "x", "X", "0x" or "0X"; nothing may follow.

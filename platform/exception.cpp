@@ -37,8 +37,12 @@ std::size_t CharacterBoundary(const std::string& text, std::size_t cut) {
 }  // namespace
 
 std::string QuoteForMessage(const std::string& text) {
-    if (text.size() <= LongTextLimit) return text;
-    return text.substr(0, CharacterBoundary(text, ShortenedLength)) + "...";
+    return QuoteForMessage(text, LongTextLimit, ShortenedLength);
+}
+
+std::string QuoteForMessage(const std::string& text, std::size_t limit, std::size_t shortened) {
+    if (text.size() <= limit) return text;
+    return text.substr(0, CharacterBoundary(text, shortened)) + "...";
 }
 
 std::string ErrorBoxText(const std::string& message) {

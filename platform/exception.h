@@ -48,6 +48,9 @@ class EFOpenError : public Exception {
 // when longer than 256 characters, its first 64 followed by "..." so that no
 // box ever has to lay out megabytes of text.
 std::string QuoteForMessage(const std::string& text);
+// The same with other bounds, for a message that quotes several texts: the
+// text itself up to limit bytes, else its first shortened bytes and "...".
+std::string QuoteForMessage(const std::string& text, std::size_t limit, std::size_t shortened);
 
 // The text of the error box for an exception: its message, followed by "."
 // when the message is not empty and its last character's code is above ".".

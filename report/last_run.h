@@ -75,6 +75,9 @@ public:
     // Loaded (otherwise nothing was assembled).
     FitMethod LoadMode() const { return LoadedMode; }
     bool SplineSystemAssembled() const { return Assembled; }
+    // Why the last load failed (its message or error); meaningful when the
+    // outcome is Failed.
+    const std::string& LoadMessage() const { return LoadReason; }
 
     // The last Run since the last load.
     RunOutcome LastRunOutcome() const { return RunResult; }

@@ -17,13 +17,22 @@ TO_US = {unit: factor * 1e3 for unit, factor in TO_MS.items()}
 MIN_SPEEDUP = 20.0  # fast elimination over dense, spline system, 200 unknowns
 COMMAND_MS = 16.0  # every command at capacity, with its refresh and repaint
 # Commands with a target of their own (getting the biggest table out).
-COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0}
+COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0,
+                     "BM_ChartOpen": 30.0, "BM_ChartRefresh": 30.0,
+                     "BM_PastePoints200": 5.0, "BM_ImportPreview100MB": 200.0}
+# The chart window's share of the resident memory.
+CHART_MEMORY_MB = 30.0
+# Delimited text without the window: recognising and reading 200 rows, and
+# the preview's reading of a 100 MB file.
+IMPORT_TARGET_MS = {"BM_RecogniseAndLoad200": 5.0, "BM_Preview100MB": 200.0}
 KEYSTROKE_US = 50.0  # one keystroke's evaluation
 SPLINE_OVER_SCIPY = 0.5  # spline solve at 51 points over scipy's CubicSpline
 FIT_OVER_NUMPY = 0.75  # least-squares fit, degree 199 on 200 points, over numpy.polyfit
 
 # Counters shown in the table (the rest would only repeat the time).
-SHOWN_COUNTERS = ("degree", "handler_us", "repaint_us", "dense_ms", "fast_ms", "dense_over_fast")
+SHOWN_COUNTERS = ("degree", "handler_us", "repaint_us", "dense_ms", "fast_ms", "dense_over_fast", "samples",
+                  "step_ms", "paint_ms",
+                  "rss_before_mb", "rss_added_mb")
 
 
 def load(paths):
@@ -106,10 +115,35 @@ def check_commands(medians):
     for run, record in commands.items():
         if run.split("/")[0].endswith("ResultText"):
             continue  # the evaluations alone: keystroke targets
+        if run.split("/")[0] == "BM_ChartMemory":
+            continue  # a memory figure: check_memory
         ms = record["real_time"] * TO_MS[record["time_unit"]]
         target = COMMAND_TARGET_MS.get(run.split("/")[0], COMMAND_MS)
         lines.append((verdict(ms < target),
                       f"command {display_name(run)}: {ms:.3g} ms, target < {target:.0f} ms"))
+    return lines
+
+
+def check_memory(medians):
+    """What the chart window adds to the resident memory."""
+    _, record = find(medians, "curvefit_command_bench", "BM_ChartMemory")
+    if not record or "rss_added_mb" not in record:
+        return [("MISS", "chart window memory: no result")]
+    added = record["rss_added_mb"]
+    return [(verdict(added <= CHART_MEMORY_MB),
+             f"chart window memory: {added:.3g} MB added to {record['rss_before_mb']:.3g} MB resident, "
+             f"target <= {CHART_MEMORY_MB:.0f} MB")]
+
+
+def check_import(medians):
+    lines = []
+    for name, target in IMPORT_TARGET_MS.items():
+        run, record = find(medians, "curvefit_bench", name)
+        if not record:
+            lines.append(("MISS", f"{name}: no result"))
+            continue
+        ms = record["real_time"] * TO_MS[record["time_unit"]]
+        lines.append((verdict(ms < target), f"{display_name(run)}: {ms:.3g} ms, target < {target:.0f} ms"))
     return lines
 
 
@@ -182,7 +216,8 @@ def check_peers(medians, peers):
 def print_checks(medians, errors, peers):
     print()
     print("Targets (medians of this run):")
-    lines = (check_speedup(medians) + check_commands(medians) + check_keystrokes(medians) +
+    lines = (check_speedup(medians) + check_commands(medians) + check_memory(medians) + check_import(medians) +
+             check_keystrokes(medians) +
              check_peers(medians, peers))
     for executable, runs in errors.items():
         for run, message in runs.items():

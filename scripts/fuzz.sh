@@ -4,7 +4,8 @@
 # time, starting from its committed seed corpus in fuzz/corpus/<target>/.
 #
 #   bash scripts/fuzz.sh [TARGET...]      targets: str_to_float str_to_int
-#                                         point_file batch_script (default: all)
+#                                         point_file delimited_text batch_script
+#                                         (default: all)
 # Environment:
 #   FUZZ_SECONDS    run time per target (default 60)
 #   FUZZ_BUILD_DIR  build directory (default build-fuzz)
@@ -21,7 +22,7 @@ build="${FUZZ_BUILD_DIR:-build-fuzz}"
 if [ $# -gt 0 ]; then
   targets=("$@")
 else
-  targets=(str_to_float str_to_int point_file batch_script)
+  targets=(str_to_float str_to_int point_file delimited_text batch_script)
 fi
 for t in "${targets[@]}"; do
   if [ ! -d "fuzz/corpus/$t" ]; then

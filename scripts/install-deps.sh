@@ -8,11 +8,15 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # The chart: Qt Charts and Qt SVG. Qt Charts' CMake files need Qt OpenGL's,
+  # which Debian ships apart from qt6-base-dev.
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libeigen3-dev
   fonts-wqy-microhei
   python3
   xvfb xauth x11-apps imagemagick
+  poppler-utils
   file man-db lintian desktop-file-utils appstream
 )
 

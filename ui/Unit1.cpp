@@ -1,7 +1,9 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QDropEvent>
 #include <QMetaObject>
 #include <QPalette>
@@ -11,17 +13,23 @@
 #include "dataset/point_file.h"
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
+#include "platform/byte_source.h"
 #include "platform/convert.h"
+#include "platform/exception.h"
 #include "platform/line_list.h"
 #include "plot/curve_plot.h"
 #include "spline/assembly.h"
 #include "spline/spline_eval.h"
 #include "spline/spline_run.h"
 #include "report/last_run_report.h"
+#include "ui/chart_source.h"
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
+#include "ui/window_placement.h"
 #include "platform/qt/qt_text.h"
 #include "ui/file_drop.h"
 #include "ui/form_fonts.h"
+#include "ui/import_preview_dialog.h"
 #include "ui/numeric_key_filter.h"
 
 namespace curvefit {
@@ -39,6 +47,10 @@ QFont FontG() { return DesignFont("System", 15, true); }
 QFont WindowFont() { return DesignFont("MS Sans Serif", 11, false); }
 
 const QColor kTeal(0, 128, 128);
+
+// The files Import... offers; any other may be chosen too.
+const std::string kImportFileFilter =
+    "Delimited text (*.csv *.tsv *.txt *.dat)|*.csv;*.tsv;*.txt;*.dat|All files (*)|*";
 
 // The window's outer size is 402 x 487 with a sizeable frame of 4 pixels and
 // a 19-pixel caption; Qt sizes the client area and places the frame.
@@ -81,9 +93,13 @@ TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
     BuildFigurePage();
     PageControl1->SetActivePageIndex(0);
 
+    AddInputPageCommands();
     WireEvents();
     SetTabOrder();
-    Last.OnChange = [this] { RefreshFitReport(); };
+    Last.OnChange = [this] {
+        RefreshFitReport();
+        RefreshChart();
+    };
     // The controls take no drops, so every drag over the window reaches it.
     setAcceptDrops(true);
 }
@@ -190,6 +206,32 @@ void TForm1::BuildInputPage() {
     OpenDialog1->SetFilter(kPointFileFilter);
 }
 
+void TForm1::AddInputPageCommands() {
+    // Left of Run, where the designed controls leave room.
+    ImportButton = new TButton(App, "Import...", TabSheet1);
+    ImportButton->setFont(FontD());
+    ImportButton->setGeometry(91, 362, 65, 25);
+
+    PastePointsAction = new QAction(QStringLiteral("Paste Points"), this);
+    PastePointsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    ImportAction = new QAction(QStringLiteral("Import..."), this);
+    ImportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    for (QAction* action : {PastePointsAction, ImportAction}) {
+        // Anywhere in the window; plain Ctrl+V stays the edit boxes' paste.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        TabSheet1->addAction(action);
+    }
+    TabSheet1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(PastePointsAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { PastePoints(); }); });
+    connect(ImportAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ImportPoints(); }); });
+    ImportButton->OnClick = [this] { ImportPoints(); };
+
+    ConfirmImport = [this](const std::string& fileName, const DelimitedPreview& preview) {
+        return AskImportColumns(fileName, preview, this);
+    };
+}
+
 void TForm1::BuildOutputPage() {
     TabSheet2 = new TTabSheet(*PageControl1, "Output Table");
     TabSheet2->setFont(FontB());
@@ -202,6 +244,14 @@ void TForm1::BuildOutputPage() {
     connect(FitReportAction, &QAction::triggered, this,
             [this] { RunGuarded(App, [this] { ShowFitReport(); }); });
     StringGrid->AddContextAction(FitReportAction);
+
+    // Ctrl+G: taken by nothing in the edit boxes, the grid or the window.
+    ChartAction = new QAction(QStringLiteral("Chart..."), this);
+    ChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    ChartAction->setShortcutContext(Qt::WindowShortcut);
+    connect(ChartAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ShowChart(); }); });
+    addAction(ChartAction);
+    StringGrid->AddContextAction(ChartAction);
 }
 
 void TForm1::BuildFigurePage() {
@@ -209,6 +259,7 @@ void TForm1::BuildFigurePage() {
     TabSheet3->setFont(FontA());
     Image1 = new TImage(App, TabSheet3);
     Image1->setGeometry(9, 17, 359, 334);
+    Image1->AddContextAction(ChartAction);
     Button5 = new TButton(App, "Cublic", TabSheet3);
     Button5->setGeometry(164, 366, 65, 25);
     Button6 = new TButton(App, "OLS", TabSheet3);
@@ -236,6 +287,7 @@ void TForm1::SetTabOrder() {
                               Edit3,   Edit9,   Edit10,  Button1, Edit1, rbt1,  rbt2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
+    QWidget::setTabOrder(rbt2, ImportButton);
     QWidget::setTabOrder(Button5, Button6);
     QWidget::setTabOrder(Button6, Button7);
 }
@@ -247,9 +299,7 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::LoadPoints() {
-    GridModel& grid = StringGrid->Model();
-    State.Reset();
-    ClearGridForLoad(grid);
+    ResetForLoad();
     const bool chosen = OpenDialog1->Execute();
     if (chosen) {
         const LineList lines = ReadPointLines(OpenDialog1->FileName());
@@ -264,6 +314,15 @@ void TForm1::LoadPoints() {
     } else {
         State.PointCount = 0;
     }
+    LoadReadPoints(chosen);
+}
+
+void TForm1::ResetForLoad() {
+    State.Reset();
+    ClearGridForLoad(StringGrid->Model());
+}
+
+void TForm1::LoadReadPoints(bool chosen) {
     SortPointsByX(State);
     if (HasRepeatedX(State)) {
         Last.LoadFailed(kRepeatedXMessage);
@@ -280,13 +339,50 @@ void TForm1::LoadPoints() {
         ShowMessage(kSplineTooManyPointsMessage);
     } else if (spline && n >= 2) {
         AssembleSplineSystem(State);
-        ShowSplineSystem(State, grid);
+        ShowSplineSystem(State, StringGrid->Model());
         assembled = true;
     }
     if (chosen)
         Last.PointsLoaded(spline ? FitMethod::Spline : FitMethod::LeastSquares, assembled);
     else
         Last.LoadCancelled();
+}
+
+void TForm1::LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points) {
+    Last.Load([&] {
+        ResetForLoad();
+        Edit1->SetText(name);
+        StorePoints(points, State);
+        LoadReadPoints(true);
+    });
+}
+
+void TForm1::PastePoints() {
+    // Read and checked whole before anything changes: a clipboard that
+    // gives no points leaves the window as it was.
+    const std::string text = FromQString(QGuiApplication::clipboard()->text());
+    if (text.empty()) throw Exception("The clipboard holds no text");
+    TextByteSource layoutSource(text);
+    const DelimitedLayout layout = RecogniseDelimitedText(layoutSource, "clipboard", 0).Layout;
+    TextByteSource pointSource(text);
+    const std::vector<DataPoint> points =
+        ReadDelimitedPoints(pointSource, "clipboard", layout, {layout.XColumn, layout.YColumn});
+    LoadTextPoints("(clipboard)", points);
+}
+
+void TForm1::ImportPoints() {
+    const std::optional<std::string> fileName = App.Modal().OpenFile(kImportFileFilter);
+    if (!fileName) return;
+    DelimitedPreview preview;
+    {
+        FileByteSource start(*fileName);
+        preview = RecogniseDelimitedText(start, "file", kImportPreviewRows);
+    }
+    const std::optional<ColumnChoice> columns = ConfirmImport(*fileName, preview);
+    if (!columns) return;
+    FileByteSource whole(*fileName);
+    const std::vector<DataPoint> points = ReadDelimitedPoints(whole, "file", preview.Layout, *columns);
+    LoadTextPoints(*fileName, points);
 }
 
 void TForm1::Button2Click(QObject*) {
@@ -348,6 +444,19 @@ void TForm1::ShowFitReport() {
     ReportDialog->show();
     ReportDialog->raise();
     ReportDialog->activateWindow();
+}
+
+void TForm1::RefreshChart() {
+    if (ChartDialog) ChartDialog->SourceChanged(Last.LastLoadOutcome() == LastRun::LoadOutcome::Loading);
+}
+
+void TForm1::ShowChart() {
+    if (!ChartDialog) {
+        ChartDialog = new ChartWindow(
+            App, [this] { return ChartContentOf(Last, State, Edit1->Text()); }, this);
+    }
+    ShowBeside(*ChartDialog, *this);
+    ChartDialog->Refresh();
 }
 
 void TForm1::Edit7Change(QObject*) { Edit10->SetText(PolynomialResultText(State, Edit7->Text())); }

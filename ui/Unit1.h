@@ -3,7 +3,12 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "core/computation_state.h"
+#include "dataset/delimited_text.h"
 #include "platform/application.h"
 #include "platform/qt/buttons.h"
 #include "platform/qt/edit_box.h"
@@ -20,6 +25,7 @@ class QAction;
 namespace curvefit {
 
 class FitReportDialog;
+class ChartWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -103,6 +109,30 @@ public:
     // The report window, once opened.
     FitReportDialog* ReportWindow() const { return ReportDialog; }
     QAction* FitReportAction = nullptr;
+    // "Chart..." (the picture's and the Output Table's menus, Ctrl+G
+    // anywhere in the window): opens the chart window beside this one, or
+    // brings it up to date and to the front.
+    void ShowChart();
+    // The chart window, once opened.
+    ChartWindow* ChartView() const { return ChartDialog; }
+    QAction* ChartAction = nullptr;
+    // "Paste Points" (Ctrl+Shift+V anywhere in the window, the Input Page's
+    // menu): the clipboard's text, its layout recognised, loaded as "..."
+    // loads a file, with "(clipboard)" as its name.
+    void PastePoints();
+    // "Import..." (Ctrl+I, the Input Page's menu, the button beside Run): a
+    // file dialog, the preview (ConfirmImport), then the same load. A text
+    // that cannot be read or recognised, or a Cancel, changes nothing.
+    void ImportPoints();
+    QAction* PastePointsAction = nullptr;
+    QAction* ImportAction = nullptr;
+    TButton* ImportButton = nullptr;
+    // Asks the user to confirm the preview of Import...: the columns for x
+    // and y, or nothing for Cancel. Shows ImportPreviewDialog unless
+    // replaced (the batch runner and the tests answer it themselves).
+    std::function<std::optional<ColumnChoice>(const std::string& fileName, const DelimitedPreview& preview)>
+        ConfirmImport;
+
     // Loads a file handed in from outside (the command line, a dropped file)
     // exactly as if "..." had been pressed and the file chosen in the dialog.
     // path: absolute, or relative to the current folder. It runs once the
@@ -125,17 +155,32 @@ private:
     void ShowMessage(const std::string& text);
     // The bodies of the load and of Run, which tell Last their steps.
     void LoadPoints();
+    // What every load does first: the state reset and the grid emptied.
+    void ResetForLoad();
+    // What every load does once the points are in PointTable and counted:
+    // ordering, the repeated-x test, count and range, the spline system in
+    // spline mode, and how the load ended (chosen: a file or a text was
+    // read, rather than the dialog cancelled).
+    void LoadReadPoints(bool chosen);
+    // A load of points read from a text (Paste Points, Import...), under
+    // the name shown in Edit1.
+    void LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points);
+    void AddInputPageCommands();
     void RunCommand(FitMethod method);
     // Records the refusal and shows its message.
     void RefuseRun(const std::string& message);
     // Shows the new report in the window when it is open.
     void RefreshFitReport();
+    // Tells the chart window (when there is one) that the load or Run took
+    // a step.
+    void RefreshChart();
     void OpenFileNow(const std::string& path);
 
     Application& App;
     ComputationState& State;
     LastRun Last;
     FitReportDialog* ReportDialog = nullptr;
+    ChartWindow* ChartDialog = nullptr;
 };
 
 }  // namespace curvefit

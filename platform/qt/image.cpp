@@ -47,10 +47,17 @@ void TImage::paintEvent(QPaintEvent*) {
 }
 
 void TImage::contextMenuEvent(QContextMenuEvent* event) {
-    if (!Pictured) return;
+    if (!Pictured && ExtraActions.empty()) return;
     QMenu menu(this);
     QAction* save = menu.addAction(tr("Save Picture As..."));
     QAction* copy = menu.addAction(tr("Copy Picture"));
+    // Before the first plot there is no picture to save or copy.
+    save->setEnabled(Pictured);
+    copy->setEnabled(Pictured);
+    if (!ExtraActions.empty()) {
+        menu.addSeparator();
+        for (QAction* action : ExtraActions) menu.addAction(action);
+    }
     QAction* chosen = menu.exec(event->globalPos());
     if (chosen == save) {
         SavePictureCommand();
@@ -58,6 +65,8 @@ void TImage::contextMenuEvent(QContextMenuEvent* event) {
         CopyPicture();
     }
 }
+
+void TImage::AddContextAction(QAction* action) { ExtraActions.push_back(action); }
 
 void TImage::CopyPicture() {
     if (!Pictured) return;

@@ -1,10 +1,12 @@
 // The picture control: shows nothing until its canvas is first used, then the
 // canvas's bitmap at its top-left corner. Its context menu saves the picture
-// or copies it to the clipboard.
+// or copies it to the clipboard (once there is one), and offers the commands
+// added to it.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -36,6 +38,10 @@ public:
     // an image. Nothing before the first plot, as the menu is not offered then.
     void CopyPicture();
 
+    // Adds a command to the context menu, after its own.
+    void AddContextAction(QAction* action);
+    const std::vector<QAction*>& ContextActions() const { return ExtraActions; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -48,6 +54,7 @@ private:
     QImage Shown;
     bool Pictured = false;
     bool Stale = true;
+    std::vector<QAction*> ExtraActions;
 };
 
 }  // namespace curvefit

@@ -15,14 +15,18 @@ void ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::stri
     box->exec();
 }
 
-// The extension of the filter's first pattern: "png" for "...|*.png".
-QString DefaultSuffix(const std::string& filter) {
-    const std::size_t bar = filter.find('|');
-    if (bar == std::string::npos) return {};
-    const std::string pattern = filter.substr(bar + 1, filter.find_first_of(";|", bar + 1) - bar - 1);
-    const std::size_t dot = pattern.rfind('.');
-    if (dot == std::string::npos || pattern.find_first_of("*?", dot) != std::string::npos) return {};
-    return ToQString(pattern.substr(dot + 1));
+// The extension of each entry's first pattern: "png" for "...|*.png", empty
+// for an entry without one ("*").
+QStringList Suffixes(const std::string& filter) {
+    QStringList suffixes;
+    const QStringList parts = ToQString(filter).split(u'|');
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        const QString pattern = parts[i].split(u';').front().trimmed();
+        const qsizetype dot = pattern.lastIndexOf(u'.');
+        const bool plain = dot >= 0 && !pattern.mid(dot).contains(u'*') && !pattern.mid(dot).contains(u'?');
+        suffixes << (plain ? pattern.mid(dot + 1) : QString());
+    }
+    return suffixes;
 }
 
 std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& filter,
@@ -35,7 +39,21 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(QtNameFilters(filter));
     if (mode == QFileDialog::AcceptSave) {
-        dialog.setDefaultSuffix(DefaultSuffix(filter));
+        // A name typed without an ending gets the chosen entry's, and a name
+        // ending as another entry does takes the chosen entry's ending.
+        const QStringList suffixes = Suffixes(filter);
+        const QStringList names = dialog.nameFilters();
+        if (!suffixes.isEmpty()) dialog.setDefaultSuffix(suffixes.front());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+            const qsizetype entry = names.indexOf(chosen);
+            if (entry < 0 || entry >= suffixes.size() || suffixes[entry].isEmpty()) return;
+            dialog.setDefaultSuffix(suffixes[entry]);
+            const QStringList files = dialog.selectedFiles();
+            if (files.size() != 1) return;
+            const QFileInfo file(files.front());
+            if (file.suffix() != suffixes[entry] && suffixes.contains(file.suffix(), Qt::CaseInsensitive))
+                dialog.selectFile(file.completeBaseName() + u'.' + suffixes[entry]);
+        });
         if (!suggestedName.empty()) dialog.selectFile(ToQString(suggestedName));
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -109,6 +109,7 @@ public:
 
     // More commands for the context menu, after the grid's own.
     void AddContextAction(QAction* action);
+    const std::vector<QAction*>& ContextActions() const { return ExtraActions; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -129,6 +129,7 @@ TEST(BatchCommands, LinesMatchTheirFormAndTakeExactlyItsArguments) {
         {"urls URL...", "", nullptr},
         {"cell R C", "", nullptr},
         {"box PATH KIND TEXT", "", nullptr},
+        {"save PATH [W H]", "", nullptr},
     };
     struct Case {
         std::string line;
@@ -168,6 +169,13 @@ TEST(BatchCommands, LinesMatchTheirFormAndTakeExactlyItsArguments) {
         {"box p.png error two  words", "box PATH KIND TEXT", {"p.png", "error", "two  words"}, ""},
         {"box p.png error", "box PATH KIND TEXT", {"p.png", "error", ""}, ""},
         {"box p.png", "", {}, "'box' needs PATH KIND TEXT"},
+        // A bracketed group: whole or not at all; the path before it is one word.
+        {"save a.png", "save PATH [W H]", {"a.png"}, ""},
+        {"save a.png 800 600", "save PATH [W H]", {"a.png", "800", "600"}, ""},
+        {"save a.png 800", "", {}, "'save' needs PATH [W H]"},
+        {"save a.png 800 600 7", "", {}, "'save' takes only PATH [W H]"},
+        {"save my chart.png", "", {}, "'save' needs PATH [W H]"},
+        {"save", "", {}, "'save' needs PATH [W H]"},
         {"nothing at all", "", {}, "unknown command 'nothing'"},
         {"Go", "", {}, "unknown command 'Go'"},
     };
@@ -183,6 +191,13 @@ TEST(BatchCommands, LinesMatchTheirFormAndTakeExactlyItsArguments) {
     }
 }
 
+// "[W" and "H]": the arguments W and H of a bracketed group.
+std::string Unbracketed(std::string word) {
+    if (!word.empty() && word.front() == '[') word.erase(0, 1);
+    if (!word.empty() && word.back() == ']') word.pop_back();
+    return word;
+}
+
 // The matching serves each form only when, for each command word, at most
 // one form has no literal words, the literal words come first, and only the
 // last argument takes the rest of the line.
@@ -195,6 +210,7 @@ TEST(BatchCommands, EveryFormCanBeMatched) {
         bool argumentSeen = false;
         std::vector<std::string> arguments;
         while (words >> last) {
+            last = Unbracketed(last);
             const bool argument = std::isupper(static_cast<unsigned char>(last.front()));
             EXPECT_FALSE(argumentSeen && !argument) << command.Syntax << ": a literal word after an argument";
             argumentSeen = argumentSeen || argument;
@@ -237,6 +253,7 @@ TEST(BatchCommands, EveryFormRefusesAWordTooMany) {
         std::istringstream words{std::string(command.Syntax)};
         std::string line, word, last;
         while (words >> word) {
+            word = Unbracketed(word);
             last = word;
             const bool argument = std::isupper(static_cast<unsigned char>(word.front()));
             line += (line.empty() ? "" : " ") + (!argument ? word : word == "EDIT" ? "Edit5" : "0");

@@ -11,10 +11,22 @@ namespace {
 struct Form {
     std::string_view Word;
     std::vector<std::string_view> Literals;
-    std::vector<std::string_view> Arguments;
+    std::vector<std::string_view> Arguments;  // names without brackets
+    std::size_t Required = 0;                 // those before a bracketed group
+    std::string_view Usage;                   // the arguments as the form writes them
 };
 
-bool IsArgumentName(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }
+// "[W" and "H]" name W and H.
+std::string_view Unbracketed(std::string_view word) {
+    if (word.starts_with('[')) word.remove_prefix(1);
+    if (word.ends_with(']')) word.remove_suffix(1);
+    return word;
+}
+
+bool IsArgumentName(std::string_view word) {
+    word = Unbracketed(word);
+    return !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
+}
 
 bool TakesRestOfLine(std::string_view name) { return name == "TEXT" || name == "PATH" || name.ends_with("..."); }
 
@@ -44,10 +56,18 @@ private:
 
 Form Parse(const BatchCommand& command) {
     LineWords words(command.Syntax);
-    Form form{words.Next(), {}, {}};
+    Form form{words.Next(), {}, {}, 0, {}};
+    bool optional = false;
     while (!words.Empty()) {
         const std::string_view word = words.Next();
-        (IsArgumentName(word) ? form.Arguments : form.Literals).push_back(word);
+        if (!IsArgumentName(word)) {
+            form.Literals.push_back(word);
+            continue;
+        }
+        if (form.Arguments.empty()) form.Usage = command.Syntax.substr(static_cast<std::size_t>(word.data() - command.Syntax.data()));
+        optional = optional || word.starts_with('[');
+        form.Arguments.push_back(Unbracketed(word));
+        if (!optional) form.Required = form.Arguments.size();
     }
     return form;
 }
@@ -78,22 +98,24 @@ std::string OneOf(const std::vector<std::string>& choices) {
 BatchArguments ArgumentsOf(const Form& form, std::string_view text) {
     LineWords words(text);
     for (std::size_t i = 0; i < form.Literals.size(); ++i) words.Next();
-    const auto missing = [&] { return ScriptError(Named(form) + " needs " + Joined(form.Arguments)); };
+    const auto missing = [&] { return ScriptError(Named(form) + " needs " + std::string(form.Usage)); };
     BatchArguments arguments;
     for (std::size_t i = 0; i < form.Arguments.size(); ++i) {
         const std::string_view name = form.Arguments[i];
-        if (i + 1 == form.Arguments.size() && TakesRestOfLine(name)) {
+        if (i + 1 == form.Arguments.size() && i < form.Required && TakesRestOfLine(name)) {
             const std::string_view rest = words.Remainder();
             if (rest.empty() && name != "TEXT") throw missing();
             arguments.emplace_back(rest);
         } else {
+            // The bracketed group may be left out, but only whole.
+            if (words.Empty() && i == form.Required) break;
             if (words.Empty()) throw missing();
             arguments.emplace_back(words.Next());
         }
     }
     if (!words.Empty()) {
         throw ScriptError(form.Arguments.empty() ? Named(form) + " takes no argument"
-                                                 : Named(form) + " takes only " + Joined(form.Arguments));
+                                                 : Named(form) + " takes only " + std::string(form.Usage));
     }
     return arguments;
 }

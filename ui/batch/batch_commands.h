@@ -11,8 +11,10 @@
 // words are separated by single spaces. Each argument is one word, except a
 // last argument named TEXT or PATH or ending in "..." (URL...): it is the
 // rest of the line, spaces and all. TEXT may be empty or left out; every
-// other argument must be there. A line with more words than its form takes
-// is refused.
+// other argument must be there, except a last group in brackets
+// ("save-chart PATH [W H]"), which a line gives whole or leaves out (its
+// arguments are single words, and an argument before it is one word too).
+// A line with more words than its form takes is refused.
 #pragma once
 
 #include <span>

@@ -80,4 +80,36 @@ void PrintClipboard(std::ostream& out) {
     for (const std::string& line : lines) out << line << '\n';
 }
 
+namespace {
+
+std::string TabJoined(const std::vector<std::string>& texts) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) line += (i == 0 ? "" : "\t") + texts[i];
+    return line;
+}
+
+const char* KindName(SkippedLine::Kind kind) {
+    switch (kind) {
+        case SkippedLine::Kind::Blank: return "blank";
+        case SkippedLine::Kind::Comment: return "comment";
+        case SkippedLine::Kind::Header: return "header";
+    }
+    return "";
+}
+
+}  // namespace
+
+void PrintImportPreview(const DelimitedPreview& preview, std::ostream& out) {
+    const DelimitedLayout& layout = preview.Layout;
+    out << "preview layout: " << LayoutSummary(layout) << '\n';
+    out << "preview columns " << layout.ColumnCount << ", x from column " << layout.XColumn + 1
+        << ", y from column " << layout.YColumn + 1 << '\n';
+    if (!layout.ColumnNames.empty()) out << "preview names: " << TabJoined(layout.ColumnNames) << '\n';
+    for (const SkippedLine& line : layout.Skipped)
+        out << "preview skipped line " << line.Line << " (" << KindName(line.What) << "): " << line.Text << '\n';
+    for (const PreviewRow& row : preview.Rows)
+        out << "preview row line " << row.Line << ": " << TabJoined(row.Fields) << '\n';
+    if (preview.MoreRows) out << "preview more rows\n";
+}
+
 }  // namespace curvefit

@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "dataset/delimited_text.h"
 #include "platform/grid_model.h"
 #include "platform/qt/image.h"
 
@@ -20,5 +21,12 @@ void PrintPicture(const TImage& image, std::ostream& out);
 // "clipboard text N lines" and the lines, "clipboard image W x H hash HASH",
 // or "clipboard empty".
 void PrintClipboard(std::ostream& out);
+
+// "preview layout: SUMMARY", "preview columns N, x from column X, y from
+// column Y", "preview names: ..." (when the header names them), a
+// "preview skipped line N (KIND): TEXT" per line before the data, a
+// "preview row line N: FIELDS" per data row shown (fields joined by TAB),
+// then "preview more rows" when the text goes on.
+void PrintImportPreview(const DelimitedPreview& preview, std::ostream& out);
 
 }  // namespace curvefit

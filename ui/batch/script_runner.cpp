@@ -1,14 +1,20 @@
 #include "ui/batch/script_runner.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QStringDecoder>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 
+#include "platform/byte_source.h"
+#include "platform/qt/event_guard.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -16,7 +22,9 @@
 #include "ui/batch/drop_events.h"
 #include "ui/batch/key_events.h"
 #include "ui/batch/print_commands.h"
+#include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
+#include "ui/import_preview_dialog.h"
 
 namespace curvefit {
 
@@ -30,6 +38,17 @@ int ParseInt(const std::string& text, const char* what) {
     const char* last = first + text.size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (text.empty() || error != std::errc() || end != last)
+        throw ScriptError(std::string("bad ") + what + " '" + text + "'");
+    return value;
+}
+
+// A finite number, written with a point ("-2.5", "1e6").
+double ParseNumber(const std::string& text, const char* what) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
         throw ScriptError(std::string("bad ") + what + " '" + text + "'");
     return value;
 }
@@ -75,6 +94,25 @@ TStringGrid& ReportGrid(const TForm1& form, TStringGrid* FitReportDialog::*grid)
     return *(window->*grid);
 }
 
+// The open chart window.
+ChartWindow& OpenChart(const TForm1& form) {
+    ChartWindow* window = form.ChartView();
+    if (!window || !window->isVisible()) throw ScriptError("the chart window is not open (chart opens it)");
+    return *window;
+}
+
+// The size a chart is laid out at for a file: W and H when given.
+std::optional<QSize> ChartSize(const Args& args) {
+    if (args.size() < 3) return std::nullopt;
+    constexpr int kLeast = 100, kMost = 2000;
+    const int width = ParseInt(args[1], "width");
+    const int height = ParseInt(args[2], "height");
+    if (width < kLeast || width > kMost || height < kLeast || height > kMost)
+        throw ScriptError("the chart's size is " + std::to_string(kLeast) + " to " + std::to_string(kMost) +
+                          " each way, not " + args[1] + " x " + args[2]);
+    return QSize(width, height);
+}
+
 // Ctrl+A, then Ctrl+C, as a user copies a whole grid.
 void SelectAllAndCopy(QWidget& grid) {
     SendCharacter(grid, 1);
@@ -107,6 +145,65 @@ void ScreenshotBox(BatchContext& context, const Args& args) {
     Settle();
     SavePng(shown->grab(), args[0]);
     shown->close();
+}
+
+// "import PATH [XCOL YCOL]": Import..., the dialog answering PATH and the
+// preview OK, with those columns (counted from 1) when given.
+void Import(BatchContext& context, const Args& args) {
+    context.ImportColumns.reset();
+    context.ImportProblem.reset();
+    if (args.size() == 3) {
+        const int x = ParseInt(args[1], "column");
+        const int y = ParseInt(args[2], "column");
+        if (x < 1 || y < 1) throw ScriptError("columns are counted from 1");
+        context.ImportColumns = ColumnChoice{x - 1, y - 1};
+    }
+    context.Modal.AnswerNextDialog(FromQString(AbsolutePath(args[0])));
+    context.Form.ImportAction->trigger();
+    if (context.ImportProblem) throw ScriptError(*context.ImportProblem);
+}
+
+// The preview's answer for "import".
+std::optional<ColumnChoice> AnswerPreview(BatchContext& context, const DelimitedPreview& preview) {
+    const int columns = preview.Layout.ColumnCount;
+    const ColumnChoice chosen =
+        context.ImportColumns.value_or(ColumnChoice{preview.Layout.XColumn, preview.Layout.YColumn});
+    for (const int column : {chosen.X, chosen.Y}) {
+        if (column >= columns) {
+            context.ImportProblem = "no column " + std::to_string(column + 1) + ": the preview shows " +
+                                    std::to_string(columns) + " columns";
+            return std::nullopt;
+        }
+    }
+    if (chosen.X == chosen.Y) {
+        context.ImportProblem = "x and y need two different columns";
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+// "paste-points PATH": the clipboard takes the file's text (decoded as its
+// byte order mark says, else as UTF-8), then Paste Points.
+void PastePointsOf(BatchContext& context, const Args& args) {
+    constexpr qint64 kLargest = 64 * 1024 * 1024;
+    QFile file(AbsolutePath(args[0]));
+    if (!file.open(QIODevice::ReadOnly)) throw ScriptError("cannot read '" + args[0] + "'");
+    const QByteArray bytes = file.read(kLargest);
+    if (!file.atEnd()) throw ScriptError("'" + args[0] + "' is larger than 64 MiB");
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    QStringDecoder decode(marked.value_or(QStringConverter::Utf8));
+    QGuiApplication::clipboard()->setText(decode(bytes));
+    context.Form.PastePointsAction->trigger();
+}
+
+// "print import-preview PATH": the preview Import... would show, as lines;
+// a file it cannot preview gives the error box Import... would show.
+void PrintPreviewOf(BatchContext& context, const Args& args) {
+    const std::string path = FromQString(AbsolutePath(args[0]));
+    RunGuarded(context.App, [&] {
+        FileByteSource source(path);
+        PrintImportPreview(RecogniseDelimitedText(source, "file", kImportPreviewRows), context.Out);
+    });
 }
 
 void CopySelection(BatchContext& context, const Args& args) {
@@ -142,6 +239,11 @@ constexpr BatchCommand kCommands[] = {
          for (const QString& url : ToQString(a[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts)) urls << QUrl(url);
          Drop(c, urls);
      }},
+    {"import PATH [XCOL YCOL]",
+     "Import... (Ctrl+I): the dialog answers PATH (one word here), the preview OK, with x and y from columns "
+     "XCOL and YCOL (counted from 1) when given",
+     Import},
+    {"paste-points PATH", "the clipboard takes the text of PATH, then Paste Points (Ctrl+Shift+V)", PastePointsOf},
     {"run", "click \"Run\"", [](BatchContext& c, const Args&) { c.Form.Button2->click(); }},
     {"refresh", "click \"Refresh\"", [](BatchContext& c, const Args&) { c.Form.Button3->click(); }},
     {"close", "click \"Close\"; the script ends there",
@@ -186,6 +288,9 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args&) { PrintGrid(c.Form.StringGrid->Model(), c.Out); }},
     {"print picture", "print the picture's size, pixel counts per colour and a hash, or \"picture none\"",
      [](BatchContext& c, const Args&) { PrintPicture(*c.Form.Image1, c.Out); }},
+    {"print import-preview PATH",
+     "print the preview Import... shows for PATH: the layout, the columns, the lines skipped, the first rows",
+     PrintPreviewOf},
     {"save-picture PATH", "save the picture as PNG, as its context menu does",
      [](BatchContext& c, const Args& a) {
          c.Modal.AnswerNextDialog(a[0]);
@@ -226,6 +331,34 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Summary)); }},
     {"copy-report table", "press Ctrl+A, then Ctrl+C on the table of the open report window",
      [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Table)); }},
+    {"chart", "press Ctrl+G: open the chart window beside the window, or bring it up to date",
+     [](BatchContext& c, const Args&) { c.Form.ChartAction->trigger(); }},
+    {"print chart",
+     "print what the open chart window shows: \"chart x-axis MIN MAX ticks ...\", the y axis, the points, the "
+     "fits and the residuals, or \"chart none: REASON\"",
+     [](BatchContext& c, const Args&) {
+         for (const std::string& text : OpenChart(c.Form).Lines()) c.Out << text << '\n';
+     }},
+    {"chart-zoom X1 X2 Y1 Y2", "show x from X1 to X2 and y from Y1 to Y2 in the open chart window",
+     [](BatchContext& c, const Args& a) {
+         ChartWindow& chart = OpenChart(c.Form);
+         const double x1 = ParseNumber(a[0], "x"), x2 = ParseNumber(a[1], "x");
+         const double y1 = ParseNumber(a[2], "y"), y2 = ParseNumber(a[3], "y");
+         chart.ZoomTo({{x1, x2}, {y1, y2}});
+     }},
+    {"chart-reset", "press Home in the open chart window: the whole chart",
+     [](BatchContext& c, const Args&) { OpenChart(c.Form).ResetView(); }},
+    {"save-chart PATH [W H]",
+     "\"Save Chart As...\" in the open chart window, the dialog answering PATH (one word; .png, .svg or .pdf); "
+     "the chart laid out W x H (default: as shown), a PNG at twice that",
+     [](BatchContext& c, const Args& a) {
+         ChartWindow& chart = OpenChart(c.Form);
+         const std::optional<QSize> size = ChartSize(a);
+         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         chart.SaveChartCommand(size);
+     }},
+    {"copy-chart", "\"Copy Chart\" in the open chart window: the chart as a picture on the clipboard",
+     [](BatchContext& c, const Args&) { OpenChart(c.Form).CopyChart(); }},
     {"page N", "show page N (0 Input Page, 1 Output Table, 2 Figure)",
      [](BatchContext& c, const Args& a) {
          const int page = ParseInt(a[0], "page");
@@ -247,7 +380,14 @@ std::span<const BatchCommand> BatchCommands() { return kCommands; }
 
 ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
                            std::ostream& out, std::ostream& err)
-    : Context{form, app, modal, std::move(executableName), out}, Err(err) {}
+    : Context{form, app, modal, std::move(executableName), out, false, std::nullopt, std::nullopt}, Err(err),
+      WindowConfirmImport(form.ConfirmImport) {
+    form.ConfirmImport = [this](const std::string&, const DelimitedPreview& preview) {
+        return AnswerPreview(Context, preview);
+    };
+}
+
+ScriptRunner::~ScriptRunner() { Context.Form.ConfirmImport = WindowConfirmImport; }
 
 int ScriptRunner::Run(std::istream& script) {
     std::string line;

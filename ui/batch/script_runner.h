@@ -10,6 +10,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -29,12 +30,21 @@ struct BatchContext {
     std::ostream& Out;
     // Set by a command that ends the script ("close").
     bool EndOfScript = false;
+    // How "import" answers the preview: OK with these columns (counted from
+    // 0), or with the recognised ones when none are given; a column the
+    // preview does not have cancels it and is named here.
+    std::optional<ColumnChoice> ImportColumns;
+    std::optional<std::string> ImportProblem;
 };
 
 class ScriptRunner {
 public:
     ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
                  std::ostream& out, std::ostream& err);
+    // Gives the window its own preview answer back.
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // 0 when every line ran (or "close" ended the script), 2 at the first
     // line that is not a command ("line N: ..." on err).
@@ -45,6 +55,7 @@ private:
 
     BatchContext Context;
     std::ostream& Err;
+    decltype(TForm1::ConfirmImport) WindowConfirmImport;
 };
 
 }  // namespace curvefit

@@ -1,0 +1,469 @@
+#include "dataset/delimited_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "dataset/number_text.h"
+#include "platform/exception.h"
+
+namespace curvefit {
+
+namespace {
+
+struct Field {
+    std::string Text;  // unquoted; an unquoted field without the spaces around it
+    bool Quoted = false;
+};
+using Fields = std::vector<Field>;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool IsBlank(std::string_view text) { return Trimmed(text).empty(); }
+
+// The text after a comment's marker, or nothing when the line is no comment.
+std::optional<std::string_view> CommentBody(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with("//")) return text.substr(2);
+    if (text.starts_with('#') || text.starts_with('%')) return text.substr(1);
+    return std::nullopt;
+}
+
+bool IsComment(std::string_view text) { return CommentBody(text).has_value(); }
+
+char DelimiterCharacter(Delimiter delimiter) {
+    switch (delimiter) {
+        case Delimiter::Comma: return ',';
+        case Delimiter::Semicolon: return ';';
+        case Delimiter::Tab: return '\t';
+        case Delimiter::Spaces: break;
+    }
+    return ' ';
+}
+
+// From the opening quote at text[i] to the closing one, "" read as one
+// quote; i ends after the closing quote (or at the end of an unclosed one).
+void ReadQuoted(std::string_view text, std::size_t& i, std::string& out) {
+    ++i;
+    while (i < text.size()) {
+        const char c = text[i++];
+        if (c != '"') {
+            out += c;
+        } else if (i < text.size() && text[i] == '"') {
+            out += '"';
+            ++i;
+        } else {
+            return;
+        }
+    }
+}
+
+// Runs of spaces and tabs separate the fields; there are no empty fields.
+Fields SplitAtSpaces(std::string_view text) {
+    Fields fields;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    for (;;) {
+        while (i < n && IsSpace(text[i])) ++i;
+        if (i == n) return fields;
+        Field field;
+        if (text[i] == '"') {
+            field.Quoted = true;
+            ReadQuoted(text, i, field.Text);
+        }
+        // Anything after a closing quote stays with its field.
+        while (i < n && !IsSpace(text[i])) field.Text += text[i++];
+        fields.push_back(std::move(field));
+    }
+}
+
+// Every delimiter separates two fields, so "1,2," has an empty third one.
+Fields SplitAt(std::string_view text, char delimiter) {
+    Fields fields;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    for (;;) {
+        const std::size_t start = i;
+        while (i < n && text[i] != delimiter && IsSpace(text[i])) ++i;
+        Field field;
+        if (i < n && text[i] == '"') {
+            field.Quoted = true;
+            ReadQuoted(text, i, field.Text);
+            const std::size_t rest = i;
+            while (i < n && text[i] != delimiter) ++i;
+            field.Text += Trimmed(text.substr(rest, i - rest));
+        } else {
+            i = start;
+            while (i < n && text[i] != delimiter) ++i;
+            field.Text = Trimmed(text.substr(start, i - start));
+        }
+        fields.push_back(std::move(field));
+        if (i >= n) return fields;
+        ++i;
+    }
+}
+
+Fields SplitFields(std::string_view text, Delimiter delimiter) {
+    if (delimiter == Delimiter::Spaces) return SplitAtSpaces(text);
+    return SplitAt(text, DelimiterCharacter(delimiter));
+}
+
+bool IsNumber(const Field& field, char decimalSeparator) {
+    return ReadNumber(field.Text, decimalSeparator).has_value();
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string TheSource(const std::string& what) { return Capitalised("the " + what); }
+
+struct Candidate {
+    Delimiter Separator;
+    char Decimal;
+};
+
+// In the order that decides a tie: a tab or a semicolon is rarely there by
+// chance, a space often; a comma-delimited text uses the decimal point.
+constexpr Candidate kCandidates[] = {
+    {Delimiter::Tab, '.'},   {Delimiter::Tab, ','},    {Delimiter::Semicolon, '.'}, {Delimiter::Semicolon, ','},
+    {Delimiter::Comma, '.'}, {Delimiter::Spaces, '.'}, {Delimiter::Spaces, ','},
+};
+
+struct SampleRecord {
+    TextRecord Record;
+    SkippedLine::Kind Kind = SkippedLine::Kind::Header;  // Header: neither blank nor a comment
+};
+
+bool HoldsContent(const SampleRecord& record) { return record.Kind == SkippedLine::Kind::Header; }
+
+struct Sample {
+    std::vector<SampleRecord> Records;
+    bool ReachedEnd = false;
+    TextEncoding Encoding = TextEncoding::Utf8;
+};
+
+Sample ReadSample(ByteSource& source, const std::string& what) {
+    TextRecordReader reader(source, what);
+    Sample sample;
+    sample.Encoding = reader.Encoding();
+    TextRecord record;
+    while (static_cast<int>(sample.Records.size()) < kSampleRecords && reader.BytesRead() < kSampleBytes) {
+        if (!reader.Next(record)) {
+            sample.ReachedEnd = true;
+            break;
+        }
+        SampleRecord sampled{std::move(record), SkippedLine::Kind::Header};
+        if (IsBlank(sampled.Record.Text))
+            sampled.Kind = SkippedLine::Kind::Blank;
+        else if (IsComment(sampled.Record.Text))
+            sampled.Kind = SkippedLine::Kind::Comment;
+        sample.Records.push_back(std::move(sampled));
+        record = TextRecord();
+    }
+    return sample;
+}
+
+// How well a candidate reads the sample: the rows with two numbers or more,
+// and the fields of those rows that are text (fewer is better: "0,5;1,25"
+// read at the commas leaves "5;1").
+struct Score {
+    int Rows = 0;
+    int TextFields = 0;
+    int SingleNumbers = 0;  // lines that are one number and nothing else
+};
+
+Score ScoreOf(const Sample& sample, Candidate candidate) {
+    Score score;
+    for (const SampleRecord& record : sample.Records) {
+        if (!HoldsContent(record)) continue;
+        int numbers = 0;
+        int texts = 0;
+        for (const Field& field : SplitFields(record.Record.Text, candidate.Separator)) {
+            if (IsNumber(field, candidate.Decimal))
+                ++numbers;
+            else if (!field.Text.empty())
+                ++texts;
+        }
+        if (numbers >= 2) {
+            ++score.Rows;
+            score.TextFields += texts;
+        } else if (numbers == 1 && texts == 0) {
+            ++score.SingleNumbers;
+        }
+    }
+    return score;
+}
+
+// The first two columns holding numbers in a row, if it has two.
+std::optional<ColumnChoice> FirstTwoNumbers(const Fields& fields, char decimal) {
+    int found[2];
+    int count = 0;
+    for (std::size_t i = 0; i < fields.size() && count < 2; ++i)
+        if (IsNumber(fields[i], decimal)) found[count++] = static_cast<int>(i);
+    if (count < 2) return std::nullopt;
+    return ColumnChoice{found[0], found[1]};
+}
+
+bool HoldsNumbersAt(const Fields& fields, ColumnChoice columns, char decimal) {
+    const auto at = [&](int column) {
+        return static_cast<std::size_t>(column) < fields.size() && IsNumber(fields[column], decimal);
+    };
+    return at(columns.X) && at(columns.Y);
+}
+
+// The pair of columns most rows of the sample have as their first two
+// numbers; on a tie the one seen first. A title line such as "Logger 3000
+// serial 42" has its own pair, the data rows outnumber it.
+ColumnChoice CommonColumns(const Sample& sample, Candidate candidate) {
+    std::vector<std::pair<ColumnChoice, int>> counts;
+    for (const SampleRecord& record : sample.Records) {
+        if (!HoldsContent(record)) continue;
+        const std::optional<ColumnChoice> pair =
+            FirstTwoNumbers(SplitFields(record.Record.Text, candidate.Separator), candidate.Decimal);
+        if (!pair) continue;
+        const auto same = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) {
+            return entry.first.X == pair->X && entry.first.Y == pair->Y;
+        });
+        if (same == counts.end())
+            counts.push_back({*pair, 1});
+        else
+            ++same->second;
+    }
+    const auto best = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return best->first;
+}
+
+[[noreturn]] void RaiseNoPoints(const std::string& what, const Sample& sample) {
+    throw Exception(TheSource(what) + " holds no points: none of its " +
+                    (sample.ReachedEnd ? std::string("lines")
+                                       : "first " + std::to_string(sample.Records.size()) + " lines") +
+                    " holds two numbers");
+}
+
+[[noreturn]] void RaiseOneColumn(const std::string& what) {
+    throw Exception(TheSource(what) + " has only one column of numbers; a point needs two, x and y");
+}
+
+// The names of the columns from the last line above the data, when it has
+// a field for every column.
+std::vector<std::string> ColumnNamesAbove(const std::vector<SkippedLine>& skipped, Delimiter delimiter,
+                                          int columnCount) {
+    for (auto line = skipped.rbegin(); line != skipped.rend(); ++line) {
+        if (line->What == SkippedLine::Kind::Blank) continue;
+        const std::string_view text =
+            line->What == SkippedLine::Kind::Comment ? *CommentBody(line->Text) : std::string_view(line->Text);
+        const Fields fields = SplitFields(text, delimiter);
+        if (static_cast<int>(fields.size()) != columnCount) return {};
+        std::vector<std::string> names;
+        for (const Field& field : fields) names.push_back(field.Text);
+        return names;
+    }
+    return {};
+}
+
+// A message about a row quotes up to three texts (the field, the line, the
+// column's name); shortened like this they stay within what a box shows.
+std::string QuoteText(const std::string& text) { return QuoteForMessage(text, 128, 64); }
+std::string QuoteName(const std::string& name) { return QuoteForMessage(name, 24, 20); }
+
+std::string ColumnLabel(const DelimitedLayout& layout, int column) {
+    std::string label = "column " + std::to_string(column + 1);
+    if (static_cast<std::size_t>(column) < layout.ColumnNames.size() && !layout.ColumnNames[column].empty())
+        label += " (" + QuoteName(layout.ColumnNames[column]) + ")";
+    return label;
+}
+
+std::string LineReads(const TextRecord& record) {
+    return " (the line reads '" + QuoteText(record.Text) + "')";
+}
+
+double ValueAt(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout) {
+    const std::string line = "Line " + std::to_string(record.Line);
+    if (static_cast<std::size_t>(column) >= fields.size())
+        throw Exception(line + " has no " + ColumnLabel(layout, column) + LineReads(record));
+    const Field& field = fields[column];
+    bool beyondRange = false;
+    if (const std::optional<double> value = ReadNumber(field.Text, layout.DecimalSeparator, &beyondRange))
+        return *value;
+    const std::string where = line + ", " + ColumnLabel(layout, column);
+    if (field.Text.empty()) throw Exception(where + " is empty" + LineReads(record));
+    throw Exception(where + ": '" + QuoteText(field.Text) + "' is " +
+                    (beyondRange ? "beyond the range of a double" : "not a number") + LineReads(record));
+}
+
+// The fields of a row up to its last that is not empty: "1,2," has two,
+// like "1,2".
+int UsedFields(const Fields& fields) {
+    std::size_t used = fields.size();
+    while (used > 0 && fields[used - 1].Text.empty() && !fields[used - 1].Quoted) --used;
+    return static_cast<int>(used);
+}
+
+std::string Columns(int count) { return std::to_string(count) + (count == 1 ? " column" : " columns"); }
+
+// Too many rows: counts on, cheaply, to name how many there are.
+[[noreturn]] void RaiseTooManyRows(TextRecordReader& reader, const std::string& what) {
+    int rows = kMaxPoints + 1;  // the row just found
+    bool exact = true;
+    try {
+        TextRecord record;
+        while (exact) {
+            if (rows >= kCountedRows || reader.BytesRead() >= kCountedBytes) {
+                exact = false;
+            } else if (!reader.Next(record)) {
+                break;
+            } else if (!IsBlank(record.Text) && !IsComment(record.Text)) {
+                ++rows;
+            }
+        }
+    } catch (const Exception&) {
+        exact = false;  // binary data further on: the rows up to there are counted
+    }
+    throw Exception(TheSource(what) + " has " + (exact ? "" : "at least ") + std::to_string(rows) +
+                    " data rows; at most " + std::to_string(kMaxPoints) + " points can be loaded");
+}
+
+}  // namespace
+
+std::string DelimiterName(Delimiter delimiter) {
+    switch (delimiter) {
+        case Delimiter::Comma: return "comma";
+        case Delimiter::Semicolon: return "semicolon";
+        case Delimiter::Tab: return "tab";
+        case Delimiter::Spaces: return "spaces";
+    }
+    return std::string();
+}
+
+std::string LayoutSummary(const DelimitedLayout& layout) {
+    std::string text = EncodingName(layout.Encoding) + ", ";
+    text += layout.Separator == Delimiter::Spaces ? "columns separated by spaces"
+                                                   : DelimiterName(layout.Separator) + "-delimited";
+    text += layout.DecimalSeparator == ',' ? ", decimal comma" : ", decimal point";
+    text += "; data from line " + std::to_string(layout.DataLine);
+    const std::pair<SkippedLine::Kind, const char*> kinds[] = {{SkippedLine::Kind::Header, "header line"},
+                                                               {SkippedLine::Kind::Comment, "comment line"},
+                                                               {SkippedLine::Kind::Blank, "blank line"}};
+    std::vector<std::string> counts;
+    for (const auto& kind : kinds) {
+        const auto n = std::count_if(layout.Skipped.begin(), layout.Skipped.end(),
+                                     [&kind](const SkippedLine& line) { return line.What == kind.first; });
+        if (n > 0) counts.push_back(std::to_string(n) + " " + kind.second + (n > 1 ? "s" : ""));
+    }
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        text += (i == 0 ? " after " : i + 1 == counts.size() ? " and " : ", ") + counts[i];
+    return text;
+}
+
+DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& what, int previewRows) {
+    const Sample sample = ReadSample(source, what);
+
+    const Candidate* best = nullptr;
+    Score bestScore;
+    bool singleNumbers = false;
+    for (const Candidate& candidate : kCandidates) {
+        const Score score = ScoreOf(sample, candidate);
+        singleNumbers = singleNumbers || score.SingleNumbers > 0;
+        if (score.Rows == 0) continue;
+        if (!best || score.Rows > bestScore.Rows ||
+            (score.Rows == bestScore.Rows && score.TextFields < bestScore.TextFields)) {
+            best = &candidate;
+            bestScore = score;
+        }
+    }
+    if (!best) {
+        if (singleNumbers) RaiseOneColumn(what);
+        RaiseNoPoints(what, sample);
+    }
+
+    DelimitedPreview preview;
+    DelimitedLayout& layout = preview.Layout;
+    layout.Encoding = sample.Encoding;
+    layout.Separator = best->Separator;
+    layout.DecimalSeparator = best->Decimal;
+    const ColumnChoice columns = CommonColumns(sample, *best);
+    layout.XColumn = columns.X;
+    layout.YColumn = columns.Y;
+
+    bool dataFound = false;
+    for (const SampleRecord& record : sample.Records) {
+        const TextRecord& text = record.Record;
+        if (!dataFound) {
+            const Fields fields = HoldsContent(record) ? SplitFields(text.Text, best->Separator) : Fields();
+            if (!HoldsContent(record) || !HoldsNumbersAt(fields, columns, best->Decimal)) {
+                layout.Skipped.push_back({text.Line, record.Kind, text.Text});
+                continue;
+            }
+            dataFound = true;
+            layout.DataLine = text.Line;
+            for (const Field& field : fields) layout.NumericColumns.push_back(IsNumber(field, best->Decimal));
+        }
+        if (!HoldsContent(record)) continue;
+        const Fields fields = SplitFields(text.Text, best->Separator);
+        if (HoldsNumbersAt(fields, columns, best->Decimal))
+            layout.ColumnCount = std::max(layout.ColumnCount, static_cast<int>(fields.size()));
+        if (static_cast<int>(preview.Rows.size()) == previewRows) {
+            preview.MoreRows = true;
+            continue;
+        }
+        PreviewRow row{text.Line, {}};
+        for (const Field& field : fields) row.Fields.push_back(field.Text);
+        preview.Rows.push_back(std::move(row));
+    }
+    preview.MoreRows = preview.MoreRows || !sample.ReachedEnd;
+    layout.NumericColumns.resize(static_cast<std::size_t>(layout.ColumnCount), false);
+    layout.ColumnNames = ColumnNamesAbove(layout.Skipped, best->Separator, layout.ColumnCount);
+    return preview;
+}
+
+std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string& what,
+                                           const DelimitedLayout& layout, ColumnChoice columns) {
+    if (columns.X < 0 || columns.Y < 0 || columns.X == columns.Y)
+        throw Exception("x and y must come from two different columns");
+    TextRecordReader reader(source, what);
+    std::vector<DataPoint> points;
+    TextRecord record;
+    int blankLine = 0;  // the first blank line after the last row
+    int firstLine = 0;  // the first row, and how many fields it has
+    int firstFields = 0;
+    while (reader.Next(record)) {
+        if (record.Line < layout.DataLine || IsComment(record.Text)) continue;
+        if (IsBlank(record.Text)) {
+            if (blankLine == 0) blankLine = record.Line;
+            continue;
+        }
+        // Blank lines at the end are the end; a blank line inside the data
+        // may part two data sets, which must not be merged unseen.
+        if (blankLine != 0)
+            throw Exception("Line " + std::to_string(blankLine) + " is blank, between data rows");
+        if (static_cast<int>(points.size()) == kMaxPoints) RaiseTooManyRows(reader, what);
+        const Fields fields = SplitFields(record.Text, layout.Separator);
+        const double x = ValueAt(fields, columns.X, record, layout);
+        const double y = ValueAt(fields, columns.Y, record, layout);
+        // A row with a field more or less than the first has a value in the
+        // wrong column: a decimal comma in a comma-delimited text, a gap in
+        // columns aligned with spaces. Read on, it would give wrong points.
+        if (firstLine == 0) {
+            firstLine = record.Line;
+            firstFields = UsedFields(fields);
+        } else if (UsedFields(fields) != firstFields) {
+            throw Exception("Line " + std::to_string(record.Line) + " has " + Columns(UsedFields(fields)) +
+                            ", but line " + std::to_string(firstLine) + " has " + std::to_string(firstFields) +
+                            LineReads(record));
+        }
+        points.push_back({x, y});
+    }
+    if (points.empty()) throw Exception(TheSource(what) + " holds no points");
+    return points;
+}
+
+}  // namespace curvefit

@@ -1,0 +1,28 @@
+// What the chart window shows, from the window's record of the last load
+// and Run and the state: the loaded points and the valid fits, evaluated
+// with the Result boxes' arithmetic but silently (no box, no fault, nothing
+// counted against the command's one overflow report); or why there is
+// nothing to show. No Qt.
+#pragma once
+
+#include <string>
+
+#include "core/computation_state.h"
+#include "plot/chart_frame.h"
+#include "report/last_run.h"
+
+namespace curvefit {
+
+struct ChartContent {
+    // Not empty: nothing to draw, and why ("no points are loaded").
+    std::string NoneReason;
+    ChartInput Input;
+};
+
+// The chart of the points in state, with path (the file they came from;
+// its name is the title). The fits are those the record calls valid; they
+// evaluate state when called, so the content must not outlive it. Points
+// stay drawn after a load that kept them though it failed (a repeated x).
+ChartContent ChartContentOf(const LastRun& record, const ComputationState& state, const std::string& path);
+
+}  // namespace curvefit

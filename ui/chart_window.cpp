@@ -1,0 +1,401 @@
+#include "ui/chart_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/convert.h"
+#include "platform/exception.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/qt_text.h"
+#include "plot/chart_view.h"
+#include "ui/chart_export.h"
+#include "ui/chart_scene.h"
+
+namespace curvefit {
+
+namespace {
+
+// One wheel notch or key press zooms by this factor; an arrow key pans by
+// this share of the view.
+constexpr double kZoomStep = 1.25;
+constexpr double kPanStep = 0.1;
+// A band smaller than this (in pixels, either way) is a click, not a zoom.
+constexpr int kLeastBand = 4;
+// The pointer is near a point within this many pixels.
+constexpr double kNearPoint = 8;
+
+// The ticks were chosen for the room the axes had before the frame was
+// drawn; drawn, the plot may have grown or shrunk (the residual pane came or
+// went, labels widened). Where the room now asks for other ticks, the frame
+// takes them and is drawn again; that settles it (the axes' ends are kept).
+void ChooseTicksForLayout(ChartScene& scene, ChartFrame& frame, const ChartInput& input) {
+    const auto labels = [](const ChartFrame& f) {
+        std::vector<std::vector<std::string>> all{f.XTicks.Labels, f.YTicks.Labels};
+        if (f.Residuals) all.push_back(f.Residuals->YTicks.Labels);
+        return all;
+    };
+    const auto before = labels(frame);
+    ChooseFrameTicks(frame, scene.Room());
+    if (labels(frame) != before) scene.Show(input, frame);
+}
+
+// What one pixel spans along an axis drawn over `pixels` pixels.
+double Resolution(AxisRange range, double pixels) {
+    return pixels > 0 ? (static_cast<long double>(range.Max) - range.Min) / pixels : 0;
+}
+
+}  // namespace
+
+ChartCanvas::ChartCanvas(ChartWindow& window, ChartScene& scene) : QGraphicsView(&scene), Window(window) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::TextAntialiasing);
+    setDragMode(QGraphicsView::NoDrag);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    Band = new QRubberBand(QRubberBand::Rectangle, viewport());
+}
+
+void ChartCanvas::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    Window.CanvasResized();
+}
+
+void ChartCanvas::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0) Window.ZoomBy(std::pow(kZoomStep, notches), mapToScene(event->position().toPoint()));
+    event->accept();
+}
+
+void ChartCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const bool pan = event->button() == Qt::MiddleButton ||
+                     (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
+    if (pan) {
+        Dragging = Drag::Pan;
+    } else if (event->button() == Qt::LeftButton && Window.PlaceAt(mapToScene(at))) {
+        Dragging = Drag::Band;
+        Band->setGeometry(QRect(at, QSize()));
+        Band->show();
+    } else {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    DragStart = DragLast = at;
+    event->accept();
+}
+
+void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (Dragging == Drag::Band) {
+        Band->setGeometry(QRect(DragStart, at).normalized());
+    } else if (Dragging == Drag::Pan) {
+        // The data follows the pointer: dragging right shows what lies left.
+        const QRectF plot = Window.Scene->PlotArea();
+        const QPoint moved = at - DragLast;
+        DragLast = at;
+        const bool inPane = Window.Scene->ResidualArea().contains(mapToScene(DragStart));
+        if (plot.width() > 0 && plot.height() > 0)
+            Window.PanBy(-moved.x() / plot.width(), inPane ? 0.0 : moved.y() / plot.height());
+    }
+    Window.Status->setText(Window.ReadoutAt(mapToScene(at)));
+    event->accept();
+}
+
+void ChartCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (Dragging == Drag::Band) {
+        Band->hide();
+        const QRect band = QRect(DragStart, event->position().toPoint()).normalized();
+        if (band.width() >= kLeastBand && band.height() >= kLeastBand)
+            Window.ZoomToBand(mapToScene(DragStart), mapToScene(event->position().toPoint()));
+    }
+    Dragging = Drag::None;
+    event->accept();
+}
+
+void ChartCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    Window.ResetView();
+    event->accept();
+}
+
+void ChartCanvas::keyPressEvent(QKeyEvent* event) {
+    // The window's keys, not the view's scrolling.
+    Window.keyPressEvent(event);
+}
+
+void ChartCanvas::leaveEvent(QEvent* event) {
+    Window.Status->setText(ChartWindow::Hint());
+    QGraphicsView::leaveEvent(event);
+}
+
+void ChartCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(Window.SaveAction);
+    menu.addAction(Window.CopyAction);
+    menu.addSeparator();
+    menu.addAction(Window.ResetAction);
+    menu.exec(event->globalPos());
+}
+
+ChartWindow::ChartWindow(Application& app, std::function<ChartContent()> source, QWidget* parent)
+    : QDialog(parent), App(app), Source(std::move(source)) {
+    setWindowTitle(QStringLiteral("Chart"));
+    setModal(false);
+    // The desktop's own font: this window is not part of the designed form.
+    setFont(QApplication::font());
+    setMinimumSize(480, 360);
+    resize(760, 560);
+
+    Scene = new ChartScene(this);
+    Canvas = new ChartCanvas(*this, *Scene);
+    Status = new QLabel(Hint(), this);
+    Status->setTextFormat(Qt::PlainText);
+    Status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(Canvas, 1);
+    layout->addWidget(Status);
+
+    SaveAction = new QAction(QStringLiteral("Save Chart As..."), this);
+    SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SaveAction, &QAction::triggered, this, [this] { SaveChartCommand(); });
+    CopyAction = new QAction(QStringLiteral("Copy Chart"), this);
+    CopyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(CopyAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { CopyChart(); }); });
+    ResetAction = new QAction(QStringLiteral("Whole Chart"), this);
+    ResetAction->setShortcut(QKeySequence(Qt::Key_Home));
+    connect(ResetAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ResetView(); }); });
+    for (QAction* action : {SaveAction, CopyAction, ResetAction}) addAction(action);
+}
+
+ChartWindow::~ChartWindow() = default;
+
+QString ChartWindow::Hint() {
+    return QStringLiteral("Wheel or +/-: zoom   Drag: zoom to a box   Shift+drag or arrows: pan   "
+                          "Double-click or Home: whole chart");
+}
+
+int ChartWindow::Columns() const {
+    const double pixels = Canvas->viewport()->width() * Canvas->devicePixelRatioF();
+    return std::max(1, static_cast<int>(std::ceil(pixels)));
+}
+
+void ChartWindow::CanvasResized() {
+    Scene->UseMarkerImages(Canvas->devicePixelRatioF());
+    Scene->SetSize(Canvas->viewport()->size());
+    Canvas->setSceneRect(Scene->sceneRect());
+    if (isVisible()) Rebuild();
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (Stale) Rebuild();
+}
+
+void ChartWindow::SourceChanged(bool newPoints) {
+    if (newPoints) Zoom.reset();
+    if (isVisible())
+        Rebuild();
+    else
+        Stale = true;
+}
+
+void ChartWindow::Refresh() { Rebuild(); }
+
+void ChartWindow::Rebuild() {
+    Stale = false;
+    Content = Source();
+    if (!Content.NoneReason.empty()) {
+        Current.reset();
+        Scene->ShowNothing(Content.NoneReason);
+        return;
+    }
+    Current = BuildChartFrame(Content.Input, Zoom, Columns(), Scene->Room());
+    Scene->Show(Content.Input, *Current);
+    ChooseTicksForLayout(*Scene, *Current, Content.Input);
+}
+
+std::vector<std::string> ChartWindow::Lines() const {
+    if (!Current) return NoChartLines(Content.NoneReason);
+    return ChartLines(Content.Input, *Current);
+}
+
+void ChartWindow::ResetView() {
+    Zoom.reset();
+    Rebuild();
+}
+
+void ChartWindow::ShowView(const ChartView& view) {
+    Zoom = view;
+    Rebuild();
+}
+
+void ChartWindow::ZoomTo(const ChartView& view) {
+    ShowView({Between(view.X.Min, view.X.Max), Between(view.Y.Min, view.Y.Max)});
+}
+
+void ChartWindow::ZoomBy(double factor, std::optional<QPointF> about, bool xOnly) {
+    if (!Current) return;
+    const ChartView& view = Current->View;
+    double x = view.X.Min / 2 + view.X.Max / 2;
+    double y = view.Y.Min / 2 + view.Y.Max / 2;
+    if (about) {
+        const std::optional<Place> place = PlaceAt(*about);
+        if (!place) return;
+        x = place->X;
+        y = place->Y;
+        // Over the residual pane only x is shared with the plot.
+        xOnly = xOnly || place->InPane;
+    }
+    ShowView({ZoomedAbout(view.X, factor, x), xOnly ? view.Y : ZoomedAbout(view.Y, factor, y)});
+}
+
+void ChartWindow::PanBy(double xShare, double yShare) {
+    if (!Current) return;
+    ShowView({Panned(Current->View.X, xShare), Panned(Current->View.Y, yShare)});
+}
+
+void ChartWindow::ZoomToBand(const QPointF& from, const QPointF& to) {
+    const std::optional<Place> a = PlaceAt(from);
+    if (!a || !Current) return;
+    const QRectF area = a->InPane ? Scene->ResidualArea() : Scene->PlotArea();
+    // The band's far corner may lie beyond the area: the same line extended.
+    const AxisRange xs = Current->View.X;
+    const double x2 = ValueAt(xs, area.left(), area.right(), to.x());
+    if (a->InPane) {
+        ShowView({Between(a->X, x2), Current->View.Y});
+        return;
+    }
+    const double y2 = ValueAt(Current->View.Y, area.bottom(), area.top(), to.y());
+    ShowView({Between(a->X, x2), Between(a->Y, y2)});
+}
+
+std::optional<ChartWindow::Place> ChartWindow::PlaceAt(const QPointF& scenePos) const {
+    if (!Current) return std::nullopt;
+    const QRectF plot = Scene->PlotArea();
+    const QRectF pane = Scene->ResidualArea();
+    const AxisRange xs = Current->View.X;
+    if (plot.contains(scenePos)) {
+        return Place{ValueAt(xs, plot.left(), plot.right(), scenePos.x()),
+                     ValueAt(Current->View.Y, plot.bottom(), plot.top(), scenePos.y()), false};
+    }
+    if (Current->Residuals && pane.contains(scenePos)) {
+        return Place{ValueAt(xs, pane.left(), pane.right(), scenePos.x()),
+                     ValueAt(Current->Residuals->Y, pane.bottom(), pane.top(), scenePos.y()), true};
+    }
+    return std::nullopt;
+}
+
+QString ChartWindow::ReadoutAt(const QPointF& scenePos) const {
+    const std::optional<Place> place = PlaceAt(scenePos);
+    if (!place) return Hint();
+    const QRectF area = place->InPane ? Scene->ResidualArea() : Scene->PlotArea();
+    const AxisRange ys = place->InPane ? Current->Residuals->Y : Current->View.Y;
+    const AxisRange xs = Current->View.X;
+    // The point nearest the pointer on the screen, if near enough.
+    const std::vector<ChartPoint>& points = Content.Input.Points;
+    std::optional<std::size_t> nearest;
+    double best = kNearPoint * kNearPoint;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double y = place->InPane ? Current->Residuals->Residuals[k].Y : points[k].Y;
+        const double dx = PositionOf(xs, area.left(), area.right(), points[k].X) - scenePos.x();
+        const double dy = PositionOf(ys, area.bottom(), area.top(), y) - scenePos.y();
+        if (dx * dx + dy * dy <= best) {
+            best = dx * dx + dy * dy;
+            nearest = k;
+        }
+    }
+    if (nearest) {
+        const ChartPoint& p = points[*nearest];
+        std::string text = "point " + std::to_string(*nearest + 1) + ": x = " + FloatToStr(p.X) + ", y = " +
+                           FloatToStr(p.Y);
+        if (Current->Residuals)
+            text += ", residual = " + FloatToStr(Current->Residuals->Residuals[*nearest].Y);
+        return ToQString(text);
+    }
+    const std::string x = ReadoutText(place->X, Resolution(xs, area.width()));
+    const std::string y = ReadoutText(place->Y, Resolution(ys, area.height()));
+    return ToQString("x = " + x + (place->InPane ? ", residual = " : ", y = ") + y);
+}
+
+void ChartWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: ZoomBy(kZoomStep); break;
+        case Qt::Key_Minus: ZoomBy(1 / kZoomStep); break;
+        case Qt::Key_Left: PanBy(-kPanStep, 0); break;
+        case Qt::Key_Right: PanBy(kPanStep, 0); break;
+        case Qt::Key_Up: PanBy(0, kPanStep); break;
+        case Qt::Key_Down: PanBy(0, -kPanStep); break;
+        case Qt::Key_Home: ResetView(); break;
+        default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+namespace {
+
+// "smooth.txt" gives "smooth-chart.png".
+std::string SuggestedName(const std::string& title) {
+    const std::string stem = title.substr(0, title.rfind('.'));
+    return stem.empty() ? "chart.png" : stem + "-chart.png";
+}
+
+}  // namespace
+
+void ChartWindow::SaveChartAs(std::optional<QSize> size) {
+    const std::optional<std::string> path = App.Modal().SaveFile(kChartFileFilter, SuggestedName(Content.Input.Title));
+    if (!path) return;
+    std::optional<std::string> reason;
+    if (const std::optional<ChartFormat> format = ChartFormatOf(*path)) {
+        ChartScene scene;
+        if (*format == ChartFormat::Png) scene.UseMarkerImages(kChartPictureScale);
+        DrawInto(scene, size ? QSizeF(*size) : Scene->Size());
+        reason = WriteChart(scene, *format, *path);
+    } else {
+        reason = "the name must end in .png, .svg or .pdf";
+    }
+    if (reason) throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
+}
+
+void ChartWindow::SaveChartCommand(std::optional<QSize> size) {
+    RunGuarded(App, [this, size] { SaveChartAs(size); });
+}
+
+void ChartWindow::CopyChart() {
+    ChartScene scene;
+    scene.UseMarkerImages(kChartPictureScale);
+    DrawInto(scene, Scene->Size());
+    QGuiApplication::clipboard()->setImage(ChartPicture(scene));
+}
+
+void ChartWindow::DrawInto(ChartScene& scene, const QSizeF& size) const {
+    scene.SetSize(size);
+    if (!Current) {
+        scene.ShowNothing(Content.NoneReason);
+        return;
+    }
+    // Sampled for the picture's pixels, in the view the window shows.
+    const int columns = static_cast<int>(std::ceil(size.width() * kChartPictureScale));
+    ChartFrame frame = BuildChartFrame(Content.Input, Current->View, columns, scene.Room());
+    scene.Show(Content.Input, frame);
+    ChooseTicksForLayout(scene, frame, Content.Input);
+}
+
+}  // namespace curvefit
