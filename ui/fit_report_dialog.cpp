@@ -37,6 +37,21 @@ void FillSummaryGrid(GridModel& grid, const ReportTable& report) {
     }
 }
 
+void FillCoefficientGrid(GridModel& grid, const ReportTable& report) {
+    grid.SetColCount(static_cast<int>(report.CoefficientHeaders.size()) + 1);
+    grid.SetRowCount(static_cast<int>(report.CoefficientRows.size()) + 1);
+    grid.SetDefaultRowHeight(kRowHeight);
+    grid.SetCell(0, 0, std::string("coefficient"));
+    for (std::size_t c = 0; c < report.CoefficientHeaders.size(); ++c)
+        grid.SetCell(static_cast<int>(c) + 1, 0, report.CoefficientHeaders[c]);
+    for (std::size_t r = 0; r < report.CoefficientRows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        grid.SetCell(0, row, "a" + IntToStr(static_cast<int>(r)));
+        for (std::size_t c = 0; c < report.CoefficientRows[r].size(); ++c)
+            grid.SetCell(static_cast<int>(c) + 1, row, report.CoefficientRows[r][c]);
+    }
+}
+
 void FillTableGrid(GridModel& grid, const ReportTable& report) {
     grid.SetColCount(static_cast<int>(report.Headers.size()) + 1);
     grid.SetRowCount(static_cast<int>(report.Rows.size()) + 1);
@@ -64,24 +79,32 @@ FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(pa
     Statement->setWordWrap(true);
     Statement->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Summary = new TStringGrid(this, &app);
+    Coefficients = new TStringGrid(this, &app);
     Table = new TStringGrid(this, &app);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Statement);
     layout->addWidget(Summary);
-    layout->addWidget(Table, 1);
+    layout->addWidget(Coefficients, 1);
+    layout->addWidget(Table, 2);
 }
 
 void FitReportDialog::ShowReport(const ReportTable& report) {
     Statement->setText(ToQString(report.Statement));
     const bool fit = !report.Summary.empty();
+    const bool coefficients = fit && !report.CoefficientRows.empty();
     Summary->setVisible(fit);
+    Coefficients->setVisible(coefficients);
     Table->setVisible(fit);
     if (!fit) return;
     FillSummaryGrid(Summary->Model(), report);
     FillTableGrid(Table->Model(), report);
     FitColumns(*Summary);
     FitColumns(*Table);
+    if (coefficients) {
+        FillCoefficientGrid(Coefficients->Model(), report);
+        FitColumns(*Coefficients);
+    }
     // The summary shows all its rows (with room for a scroll bar, should the
     // window be narrowed); the table takes the rest and scrolls.
     Summary->setFixedHeight(Summary->Model().RowCount() * kRowHeight + 2 * Summary->frameWidth() +
