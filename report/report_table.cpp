@@ -39,7 +39,7 @@ ReportTable TableOf(const LeastSquaresReport& r) {
         {"Residual standard deviation", ValueOrNotAvailable(r.ResidualSd)},
         {"R²", ValueOrNotAvailable(r.RSquared)},
         {"Adjusted R²", ValueOrNotAvailable(r.AdjustedRSquared)},
-        {"Condition (" + kConditionMatrix + ")", ConditionText(r.Condition)},
+        {"Condition of the scaled normal matrix (1-norm)", ConditionText(r.Condition)},
         {"Fewest correct digits", IntToStr(r.ReliableDigits) + " of 15, in " + CoefficientName(r.WeakestCoefficient)},
     };
     table.Statement = DigitsStatement(r);

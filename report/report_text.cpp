@@ -23,11 +23,11 @@ std::string AdviceText(DigitsAdvice advice) {
     switch (advice) {
         case DigitsAdvice::LowerDegree: return "a lower degree keeps more digits";
         case DigitsAdvice::MoveXNearerZero:
-            return "the size of x costs the digits: x values moved nearer 0, for example by subtracting "
-                   "their mean, keep more";
+            return "the size of x costs them, so x values moved nearer 0 (for example by subtracting their "
+                   "mean) keep more";
         case DigitsAdvice::MoveXAndLowerDegree:
-            return "x values moved nearer 0, for example by subtracting their mean, and a lower degree "
-                   "keep more";
+            return "x values moved nearer 0 (for example by subtracting their mean) and a lower degree keep "
+                   "more";
         case DigitsAdvice::None: break;
     }
     return std::string();
@@ -75,7 +75,7 @@ std::string DigitsStatement(const LeastSquaresReport& report) {
         text += "for " + NameList(unvouched) +
                 " the error estimate itself cannot be trusted at this condition, so no digit is claimed";
     }
-    return text + ": " + AdviceText(report.Advice);
+    return text + "; " + AdviceText(report.Advice);
 }
 
 }  // namespace curvefit

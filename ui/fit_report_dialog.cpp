@@ -1,8 +1,11 @@
 #include "ui/fit_report_dialog.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -19,6 +22,14 @@ constexpr int kRowHeight = 20;
 void FitColumns(TStringGrid& grid) {
     grid.Flush();
     for (int c = 0; c < grid.Model().ColCount(); ++c) grid.FitColumn(c);
+}
+
+// The width that shows every column of the grid whole, with room for a
+// vertical scroll bar.
+int WholeWidth(const TStringGrid& grid) {
+    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid.Model().ColCount(); ++c) width += grid.ColumnWidth(c);
+    return width;
 }
 
 }  // namespace
@@ -67,6 +78,18 @@ void FillTableGrid(GridModel& grid, const ReportTable& report) {
     }
 }
 
+void FitReportDialog::WidenToShowEveryColumn() {
+    // No value is cut: the window grows until every grid shows all its
+    // columns, as far as the screen allows; it never shrinks what the user
+    // widened.
+    int needed = std::max({WholeWidth(*Summary), WholeWidth(*Table),
+                           !Coefficients->isHidden() ? WholeWidth(*Coefficients) : 0});
+    const QMargins margins = layout()->contentsMargins();
+    needed += margins.left() + margins.right();
+    if (const QScreen* screen = this->screen()) needed = std::min(needed, screen->availableGeometry().width() * 9 / 10);
+    if (needed > width()) resize(needed, height());
+}
+
 FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Fit Report"));
     setModal(false);
@@ -105,6 +128,7 @@ void FitReportDialog::ShowReport(const ReportTable& report) {
         FillCoefficientGrid(Coefficients->Model(), report);
         FitColumns(*Coefficients);
     }
+    WidenToShowEveryColumn();
     // The summary shows all its rows (with room for a scroll bar, should the
     // window be narrowed); the table takes the rest and scrolls.
     Summary->setFixedHeight(Summary->Model().RowCount() * kRowHeight + 2 * Summary->frameWidth() +

@@ -27,6 +27,9 @@ public:
     TStringGrid* Summary = nullptr;
     TStringGrid* Coefficients = nullptr;
     TStringGrid* Table = nullptr;
+
+private:
+    void WidenToShowEveryColumn();
 };
 
 // The summary as a grid: a header row ("", "value"), then one row per

@@ -249,12 +249,12 @@ TEST(DigitsStatement, NamesTheCoefficientsWithoutDigits) {
     report.Advice = DigitsAdvice::LowerDegree;
     EXPECT_EQ(DigitsStatement(report),
               "a1 and a2 have no correct significant digit; for a3 the error estimate itself cannot be trusted "
-              "at this condition, so no digit is claimed: a lower degree keeps more digits");
+              "at this condition, so no digit is claimed; a lower degree keeps more digits");
     report.Coefficients[2].CorrectDigits = 4;
     report.Advice = DigitsAdvice::MoveXAndLowerDegree;
     EXPECT_EQ(DigitsStatement(report),
               "a1 has no correct significant digit; for a3 the error estimate itself cannot be trusted at this "
-              "condition, so no digit is claimed: x values moved nearer 0, for example by subtracting their mean, "
+              "condition, so no digit is claimed; x values moved nearer 0 (for example by subtracting their mean) "
               "and a lower degree keep more");
 }
 

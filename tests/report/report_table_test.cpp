@@ -31,7 +31,7 @@ TEST(ReportTableOf, LeastSquaresSummaryStatementAndRows) {
     EXPECT_EQ(SummaryValue(table, "Largest |residual|"), "3 at x = 3");
     EXPECT_EQ(SummaryValue(table, "Residual standard deviation"), "2.16024689946929");
     EXPECT_EQ(SummaryValue(table, "R²"), "0");
-    EXPECT_EQ(SummaryValue(table, "Condition (normal matrix scaled to unit diagonal, 1-norm estimate)"), "1");
+    EXPECT_EQ(SummaryValue(table, "Condition of the scaled normal matrix (1-norm)"), "1");
     EXPECT_EQ(SummaryValue(table, "Fewest correct digits"), "15 of 15, in a0");
     EXPECT_EQ(table.Statement, "every coefficient has at least 15 correct significant digits; the weakest is a0");
     EXPECT_EQ(table.Headers, (std::vector<std::string>{"x", "y", "P(x)", "y - P(x)"}));
