@@ -26,6 +26,30 @@ void BM_BuildNormalSystem(benchmark::State& bench) {
 }
 BENCHMARK(BM_BuildNormalSystem)->Arg(10)->Arg(50)->Arg(199)->Unit(benchmark::kMillisecond);
 
+// The build where the powers leave the range of a double (x over
+// 0.05 .. 30.05, as the overflow Run's points): every sum checked, one at a
+// time in the walk's order, up to the sum whose store overflows.
+void BM_BuildNormalSystemChecked(benchmark::State& bench) {
+    auto state = PolynomialBenchState(kMaxDegree);
+    for (int k = 0; k < kMaxPoints; ++k) {
+        state->PointTable[k][0] = 0.05 + 30.0 * k / (kMaxPoints - 1);
+        state->PointTable[k][1] = 5 + 5 * std::sin(state->PointTable[k][0] / 4);
+    }
+    const PowerReportHook previous = SetPowerReportHook({});
+    for (auto _ : bench) {
+        BeginPowerReportCommand();
+        try {
+            BuildNormalSystem(*state);
+            bench.SkipWithError("the build did not fault");
+            break;
+        } catch (const EOverflow&) {
+        }
+        benchmark::DoNotOptimize(state->NormalSystem[0][0]);
+    }
+    SetPowerReportHook(previous);
+}
+BENCHMARK(BM_BuildNormalSystemChecked)->Unit(benchmark::kMillisecond);
+
 // Every entry with its own sum, for comparison with the shared sums above.
 void BM_BuildNormalSystemPerEntry(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));

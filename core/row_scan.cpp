@@ -32,7 +32,8 @@ double SmallerNonzero(double smallest, double value) {
     return magnitude != 0.0 && magnitude < smallest ? magnitude : smallest;
 }
 
-// ---- One entry at a time; also the tails of the vector versions ----
+// ---- One entry at a time: the tails of the vector version, and the
+// scans of a processor without AVX2 ----
 
 namespace scalar {
 
@@ -83,94 +84,6 @@ double SmallestLane(const double (&lanes)[N]) {
         if (lanes[i] < smallest) smallest = lanes[i];
     return smallest;
 }
-
-// ---- Two entries a vector: SSE2, part of every x86-64 ----
-
-namespace sse2 {
-
-// Whether the eight entries from p on are all +0.
-bool EightArePlusZero(const double* p) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 6));
-    const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
-}
-
-// Blocks of eight: the first and the last block holding something, then
-// the columns within them.
-NonzeroExtent FindNonzeroExtent(const double* row, int from, int to) {
-    int firstBlock = to + 1;
-    int lastBlock = to + 1;
-    int c = from;
-    for (; c + 7 <= to; c += 8) {
-        const bool zero = EightArePlusZero(row + c);
-        firstBlock = !zero && firstBlock > to ? c : firstBlock;
-        lastBlock = !zero ? c : lastBlock;
-    }
-    const NonzeroExtent tail = scalar::FindNonzeroExtent(row, c, to);
-    NonzeroExtent extent{to + 1, from - 1};
-    if (tail.first <= tail.last) extent = tail;
-    if (firstBlock <= to) {
-        extent.first = scalar::FindNonzeroExtent(row, firstBlock, firstBlock + 7).first;
-        if (tail.first > tail.last) extent.last = scalar::FindNonzeroExtent(row, lastBlock, lastBlock + 7).last;
-    }
-    return extent;
-}
-
-int LastNonzeroColumn(const double* row, int from, int to) {
-    int c = to;
-    while (c - 7 >= from && EightArePlusZero(row + c - 7)) c -= 8;
-    return scalar::LastNonzeroColumn(row, from, c);
-}
-
-// Magnitudes by clearing the sign; non-finite values by the
-// unordered-or-greater test against the largest double; -0 by the sign bit
-// left under the zero mask.
-RowMeasure MeasureRow(const double* row, int from, int to) {
-    const __m128d signless = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-    const __m128d zero = _mm_setzero_pd();
-    const __m128d largestFinite = _mm_set1_pd(kLargestFinite);
-    __m128d largest = zero;
-    __m128d unusual = zero;
-    int c = from;
-    for (; c + 1 <= to; c += 2) {
-        const __m128d v = _mm_loadu_pd(row + c);
-        const __m128d magnitude = _mm_and_pd(v, signless);
-        largest = _mm_max_pd(largest, magnitude);
-        unusual = _mm_or_pd(unusual, _mm_cmpnle_pd(magnitude, largestFinite));
-        unusual = _mm_or_pd(unusual, _mm_and_pd(_mm_cmpeq_pd(magnitude, zero), v));
-    }
-    double lanes[2];
-    _mm_storeu_pd(lanes, largest);
-    RowMeasure measure;
-    measure.largest = LargestLane(lanes);
-    measure.plain = _mm_movemask_pd(unusual) == 0;
-    for (; c <= to; ++c) Measure(measure, row[c]);
-    return measure;
-}
-
-// Zeros count as +inf.
-double SmallestNonzeroMagnitude(const double* row, int from, int to) {
-    const __m128d signless = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-    const __m128d zero = _mm_setzero_pd();
-    const __m128d infinity = _mm_set1_pd(kInfinity);
-    __m128d smallest = infinity;
-    int c = from;
-    for (; c + 1 <= to; c += 2) {
-        const __m128d magnitude = _mm_and_pd(_mm_loadu_pd(row + c), signless);
-        const __m128d zeroAsInfinity = _mm_and_pd(_mm_cmpeq_pd(magnitude, zero), infinity);
-        smallest = _mm_min_pd(smallest, _mm_or_pd(magnitude, zeroAsInfinity));
-    }
-    double lanes[2];
-    _mm_storeu_pd(lanes, smallest);
-    double result = SmallestLane(lanes);
-    for (; c <= to; ++c) result = SmallerNonzero(result, row[c]);
-    return result;
-}
-
-}  // namespace sse2
 
 // ---- Four entries a vector: AVX2, where the processor has it ----
 
@@ -297,24 +210,18 @@ const RowScans kScalar{scalar::FindNonzeroExtent, scalar::LastNonzeroColumn, sca
                        scalar::SmallestNonzeroMagnitude};
 
 #if defined(CURVEFIT_X86_SCANS)
-const RowScans kBaseline{sse2::FindNonzeroExtent, sse2::LastNonzeroColumn, sse2::MeasureRow,
-                         sse2::SmallestNonzeroMagnitude};
 const RowScans kAvx2{avx2::FindNonzeroExtent, avx2::LastNonzeroColumn, avx2::MeasureRow,
                      avx2::SmallestNonzeroMagnitude};
-#else
-const RowScans& kBaseline = kScalar;
 #endif
 
 const RowScans& Chosen() {
-    static const RowScans& chosen = Avx2RowScans() != nullptr ? *Avx2RowScans() : BaselineRowScans();
+    static const RowScans& chosen = Avx2RowScans() != nullptr ? *Avx2RowScans() : ScalarRowScans();
     return chosen;
 }
 
 }  // namespace
 
 const RowScans& ScalarRowScans() { return kScalar; }
-
-const RowScans& BaselineRowScans() { return kBaseline; }
 
 const RowScans* Avx2RowScans() {
 #if defined(CURVEFIT_X86_SCANS)

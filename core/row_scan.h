@@ -1,8 +1,9 @@
 // Scans over a stretch of one matrix row, columns from .. to inclusive. The
 // elimination and the back substitution use them to find where a row's work
-// lies and what its values allow, instead of visiting every column; they
-// read with vector loads, several entries at a time, with AVX2 where the
-// processor has it and SSE2 (the x86-64 baseline) otherwise.
+// lies and what its values allow, instead of visiting every column. Where
+// the processor has AVX2 they read four entries a vector; elsewhere they go
+// one entry at a time. (A second vector version for SSE2 alone would serve
+// only processors without AVX2.)
 #pragma once
 
 namespace curvefit {
@@ -48,8 +49,6 @@ struct RowScans {
 
 // One entry at a time.
 const RowScans& ScalarRowScans();
-// Two entries a vector (SSE2); the scalar ones where SSE2 is missing.
-const RowScans& BaselineRowScans();
 // Four entries a vector, or nullptr when the processor lacks AVX2.
 const RowScans* Avx2RowScans();
 

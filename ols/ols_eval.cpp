@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
-#include "platform/checked_math.h"
 #include "platform/convert.h"
-#include "platform/power.h"
 
 namespace curvefit {
 
+template <class A>
 double EvaluatePolynomial(const ComputationState& state, double x) {
     // The degree comes from the last Run, which keeps it within the
     // coefficients; never read past them all the same.
     const int top = std::min(state.OlsDegree, kMaxDegree);
     double s = 0.0;
     // Term by term with explicit powers, lowest first, not Horner's rule;
-    // the sequence gives each Power(x, i) without starting it afresh.
-    PowerSequence powers(x);
-    for (int i = 0; i <= top; ++i) s = Store(Add(Mul(powers.Next(), state.OlsCoef[i]), s));
+    // the sequence gives each power without starting it afresh.
+    typename A::Powers powers(x);
+    for (int i = 0; i <= top; ++i) s = A::Store(A::Add(A::Mul(powers.Next(), state.OlsCoef[i]), s));
     return s;
 }
+
+template double EvaluatePolynomial<CheckedArithmetic>(const ComputationState& state, double x);
+template double EvaluatePolynomial<QuietArithmetic>(const ComputationState& state, double x);
 
 std::string PolynomialResultText(const ComputationState& state, const std::string& inputText) {
     if (inputText.empty()) return std::string();

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/solver.h"
-#include "platform/checked_math.h"
+#include "ols/power_sums.h"
+#include "platform/arithmetic.h"
 #include "platform/convert.h"
-#include "platform/power.h"
 
 namespace curvefit {
 
@@ -23,7 +23,7 @@ bool DegreeFits(int m) { return m >= 0 && m <= kMaxDegree; }
 // the largest |x|, formed as the power sequence forms them, bound every
 // other point's; a sum of n terms stays within n times its largest term,
 // give or take a rounding per term.
-bool PowerSumsStayInRange(const double (&points)[kMaxPoints][2], int n, int m) {
+bool PowerSumsStayInRange(const PointArray& points, int n, int m) {
     Extended largestX = 0;
     Extended largestY = 1;
     for (int k = 0; k < n; ++k) {
@@ -42,52 +42,31 @@ bool PowerSumsStayInRange(const double (&points)[kMaxPoints][2], int n, int m) {
     return largestPower * n * largestY < 0x1p1000L;
 }
 
-// The normal equations' sums when PowerSumsStayInRange holds: sumX[p] for
-// p = 0 .. 2m and sumXY[i] for i = 0 .. m, each bit-identical to
-// PowerSumX and PowerSumXY. x^0 comes from the power function (0^0 reports)
-// and is left to the caller, in the walk's order; every higher power is the
-// same running product the power sequence forms, without its checks, and
-// four exponents are summed in each pass over the points, so that the four
-// chains of dependent sums overlap.
-void SumHigherPowers(const double (&points)[kMaxPoints][2], int n, int m, double* sumX, double* sumXY) {
-    Extended running[kMaxPoints];
-    for (int k = 0; k < n; ++k) running[k] = 1;
-    for (int first = 1; first <= 2 * m; first += 4) {
-        const int xCount = std::min(4, 2 * m - first + 1);
-        const int xyCount = std::clamp(m - first + 1, 0, 4);
-        double x4[4] = {0.0, 0.0, 0.0, 0.0};
-        double xy4[4] = {0.0, 0.0, 0.0, 0.0};
-        for (int k = 0; k < n; ++k) {
-            const Extended x = points[k][0];
-            const Extended y = points[k][1];
-            Extended power = running[k];
-            for (int i = 0; i < 4; ++i) {
-                if (i < xCount) {
-                    power *= x;
-                    x4[i] = static_cast<double>(power + Extended(x4[i]));
-                }
-                if (i < xyCount) xy4[i] = static_cast<double>(power * y + Extended(xy4[i]));
-            }
-            running[k] = power;
-        }
-        for (int i = 0; i < xCount; ++i) sumX[first + i] = x4[i];
-        for (int i = 0; i < xyCount; ++i) sumXY[first + i] = xy4[i];
+// Every sum but x^0's when PowerSumsStayInRange holds: sumX[p - 1] for
+// p = 1 .. 2m and sumXY[i - 1] for i = 1 .. m, without checks, each point's
+// powers the running product that the power sequence forms.
+void SumHigherPowersUnchecked(const PointArray& points, int n, int m, double* sumX, double* sumXY) {
+    UncheckedArithmetic::Powers powers[kMaxPoints];
+    for (int k = 0; k < n; ++k) {
+        powers[k] = UncheckedArithmetic::Powers(points[k][0]);
+        (void)powers[k].Next();  // x^0 is left to the power function
     }
+    SumNextPowers<UncheckedArithmetic>(points, n, powers, 2 * m, m, sumX, sumXY);
 }
 
 }  // namespace
 
 double PowerSumX(int p, int n, const double (&points)[kMaxPoints][2]) {
     double s = 0.0;
-    for (int k = 0; k < UsablePointCount(n); ++k) s = Store(Add(Power(points[k][0], p), s));
+    for (int k = 0; k < UsablePointCount(n); ++k)
+        s = AddPower<CheckedArithmetic>(CheckedArithmetic::Power(points[k][0], p), s);
     return s;
 }
 
 double PowerSumXY(int p, int n, const double (&points)[kMaxPoints][2]) {
     double s = 0.0;
-    for (int k = 0; k < UsablePointCount(n); ++k) {
-        s = Store(Add(Mul(Power(points[k][0], p), points[k][1]), s));
-    }
+    for (int k = 0; k < UsablePointCount(n); ++k)
+        s = AddPowerTimesY<CheckedArithmetic>(CheckedArithmetic::Power(points[k][0], p), points[k][1], s);
     return s;
 }
 
@@ -113,6 +92,7 @@ void BuildNormalSystem(ComputationState& state) {
     const int m = state.OlsDegree;
     if (!DegreeFits(m)) return;
     const int n = UsablePointCount(state.PointCount);
+    const PointArray& P = state.PointTable;
     AugmentedMatrix& M = state.NormalSystem;
 
     // Entries with the same i + j share one sum. The row-by-row walk first
@@ -121,52 +101,33 @@ void BuildNormalSystem(ComputationState& state) {
     // sequences instead of computing every power afresh. The sums, and the
     // power function's reports, come out exactly as with PowerSumX and
     // PowerSumXY in the order of that walk.
-    if (PowerSumsStayInRange(state.PointTable, n, m)) {
-        double sumX[2 * kMaxDegree + 1];
-        double sumXY[kMaxDegree + 1];
-        SumHigherPowers(state.PointTable, n, m, sumX, sumXY);
-        // x^0 in the walk's order: its sums, and their domain reports, come
-        // where the row-by-row walk needs them.
-        sumX[0] = 0.0;
-        for (int k = 0; k < n; ++k) sumX[0] = Store(Add(Power(state.PointTable[k][0], 0), sumX[0]));
-        for (int i = 0; i <= m; ++i) {
-            for (int j = 0; j <= m; ++j) M[i][j] = sumX[i + j];
-            if (i == 0) {
-                sumXY[0] = 0.0;
-                for (int k = 0; k < n; ++k)
-                    sumXY[0] = Store(Add(Mul(Power(state.PointTable[k][0], 0), state.PointTable[k][1]), sumXY[0]));
-            }
-            M[i][m + 1] = sumXY[i];
-        }
-        return;
-    }
-
+    double sumX[2 * kMaxDegree + 1];
+    double sumXY[kMaxDegree + 1];
     PowerSequence xPowers[kMaxPoints];
     PowerSequence xyPowers[kMaxPoints];
-    for (int k = 0; k < n; ++k) {
-        xPowers[k] = PowerSequence(state.PointTable[k][0]);
-        xyPowers[k] = PowerSequence(state.PointTable[k][0]);
-    }
-    const auto nextSumX = [&] {
-        double s = 0.0;
-        for (int k = 0; k < n; ++k) s = Store(Add(xPowers[k].Next(), s));
-        return s;
-    };
-    const auto nextSumXY = [&] {
-        double s = 0.0;
-        for (int k = 0; k < n; ++k) s = Store(Add(Mul(xyPowers[k].Next(), state.PointTable[k][1]), s));
-        return s;
-    };
+    for (int k = 0; k < n; ++k) xPowers[k] = xyPowers[k] = PowerSequence(P[k][0]);
 
-    double sumX[2 * kMaxDegree + 1];
-    int sumsTaken = 0;  // sumX[0 .. sumsTaken - 1] are known
+    // Where no power and no sum can leave the range of a double, nothing but
+    // x^0 can report and nothing can fault: every other sum is taken up
+    // front without checks, and only x^0's come from the power function, in
+    // the walk's order.
+    const bool higherSumsKnown = PowerSumsStayInRange(P, n, m);
+    if (higherSumsKnown) SumHigherPowersUnchecked(P, n, m, sumX + 1, sumXY + 1);
+
+    int sumsTaken = 0;  // sumX[0 .. sumsTaken - 1] are known to the walk
     for (int i = 0; i <= m; ++i) {
-        for (int j = 0; j <= m; ++j) {
+        // Row i needs x^i .. x^(i+m); from column sumsTaken - i on, each is
+        // the next sum of the walk.
+        const int firstNew = std::max(sumsTaken - i, 0);
+        for (int j = 0; j < firstNew; ++j) M[i][j] = sumX[i + j];
+        for (int j = firstNew; j <= m; ++j) {
             const int p = i + j;
-            if (p == sumsTaken) sumX[sumsTaken++] = nextSumX();
+            if (p == 0 || !higherSumsKnown) sumX[p] = NextPowerSum<CheckedArithmetic>(P, n, xPowers, false);
+            sumsTaken = p + 1;
             M[i][j] = sumX[p];
         }
-        M[i][m + 1] = nextSumXY();
+        if (i == 0 || !higherSumsKnown) sumXY[i] = NextPowerSum<CheckedArithmetic>(P, n, xyPowers, true);
+        M[i][m + 1] = sumXY[i];
     }
 }
 

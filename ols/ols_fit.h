@@ -14,7 +14,9 @@ inline const std::string kDegreeRangeMessage = "次方項必須介於 0 到 199 
 inline const std::string kDegreeTooHighMessage = "次方項必須小於不同 x 值的個數！！";
 
 // Sum over the points of x_k^p, and of x_k^p * y_k, with the specified
-// rounding (extended inside a step, double on each store).
+// rounding (extended inside a step, double on each store), each power
+// computed afresh by the power function: the reference that every other
+// way of forming the sums (ols/power_sums.h) must match bit for bit.
 double PowerSumX(int p, int n, const double (&points)[kMaxPoints][2]);
 double PowerSumXY(int p, int n, const double (&points)[kMaxPoints][2]);
 
@@ -26,7 +28,8 @@ int DistinctXCount(const ComputationState& state);
 std::optional<std::string> FitRefusal(const ComputationState& state, int degree);
 
 // Fills NormalSystem for OlsDegree, computing each PowerSumX(p) once per
-// exponent (bit-identical to computing it per entry).
+// exponent (bit-identical to computing it per entry, with the same reports
+// and faults in the same order).
 void BuildNormalSystem(ComputationState& state);
 
 // Builds, solves into OlsCoef (no row exchange) and shows the table

@@ -56,6 +56,8 @@ PowerReportHook SetPowerReportHook(PowerReportHook hook) {
 void BeginPowerReportCommand() { overflowReported = false; }
 
 Extended Power(double base, double exponent) {
+    // What 0^0 gives and reports is decided here alone: the power sequence
+    // and every checked computation take x^0 from this function.
     if (base == 0 && exponent == 0) [[unlikely]] {
         Report("pow: DOMAIN error");
         return 1;

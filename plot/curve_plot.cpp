@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "ols/ols_eval.h"
 #include "platform/checked_math.h"
@@ -153,13 +152,10 @@ void PlotSpline(const ComputationState& state, Canvas& canvas) {
     const double first = state.PointTable[0][0];
     const double last = state.PointTable[n - 1][0];
     auto firstPoint = [&] { return state.PointTable[0][1]; };
-    TraceCurve(canvas, clBlue, first, firstPoint, last, [&](double x) {
-        std::optional<double> y = EvaluateSpline(state, x);
-        // Ascending points leave no sample outside every interval; should one
-        // be, the nearest end cubic continues the curve.
-        if (!y) y = EvaluateCubic(state, x < first ? 0 : n - 2, x);
-        return *y;
-    });
+    // Ascending points leave no sample outside every interval; should one
+    // be, the nearest end cubic continues the curve.
+    TraceCurve(canvas, clBlue, first, firstPoint, last,
+               [&](double x) { return EvaluateSplineContinued(state, x); });
 }
 
 void PlotPolynomial(const ComputationState& state, Canvas& canvas) {

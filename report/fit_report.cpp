@@ -4,13 +4,19 @@
 #include <cmath>
 #include <span>
 
-#include "platform/checked_math.h"
+#include "ols/ols_eval.h"
+#include "platform/arithmetic.h"
 #include "report/coefficient_accuracy.h"
-#include "report/quiet_eval.h"
+#include "spline/spline_eval.h"
 
 namespace curvefit {
 
 namespace {
+
+// The fit is evaluated as the Result boxes evaluate it, but silently: the
+// report neither raises a power box nor uses up the command's one overflow
+// report.
+using Quiet = QuietArithmetic;
 
 // Every figure is computed in extended precision from the stored (double)
 // figures it depends on and stored as a double, silently: an overflow is an
@@ -84,7 +90,7 @@ LeastSquaresReport LeastSquaresFigures(const ComputationState& state) {
     for (int k = 0; k < n; ++k) {
         const double x = state.PointTable[k][0];
         const double y = state.PointTable[k][1];
-        const double fitted = QuietPolynomial(state, x);
+        const double fitted = EvaluatePolynomial<Quiet>(state, x);
         const double residual = Stored(y - static_cast<Extended>(fitted));
         report.Points.push_back({x, y, fitted, residual});
         squares += static_cast<Extended>(residual) * residual;
@@ -144,9 +150,9 @@ SplineReport SplineFigures(const ComputationState& state) {
         const auto jump = [&](double right, double left) { return Stored(static_cast<Extended>(right) - left); };
         const KnotJumps knot{
             x,
-            jump(QuietCubic(state, i, x), QuietCubic(state, i - 1, x)),
-            jump(QuietCubicSlope(state, i, x), QuietCubicSlope(state, i - 1, x)),
-            jump(QuietCubicCurvature(state, i, x), QuietCubicCurvature(state, i - 1, x)),
+            jump(EvaluateCubic<Quiet>(state, i, x), EvaluateCubic<Quiet>(state, i - 1, x)),
+            jump(EvaluateCubicSlope<Quiet>(state, i, x), EvaluateCubicSlope<Quiet>(state, i - 1, x)),
+            jump(EvaluateCubicCurvature<Quiet>(state, i, x), EvaluateCubicCurvature<Quiet>(state, i - 1, x)),
         };
         report.Knots.push_back(knot);
         valueJumps.Offer(knot.Value, x);
@@ -157,7 +163,7 @@ SplineReport SplineFigures(const ComputationState& state) {
         const double x = P[k][0];
         const double y = P[k][1];
         // Every point lies in the scan's range, so a value always comes back.
-        const double fitted = QuietSpline(state, x).value_or(NAN);
+        const double fitted = EvaluateSpline<Quiet>(state, x).value_or(NAN);
         const double error = Stored(std::fabs(static_cast<Extended>(fitted) - y));
         report.Points.push_back({x, y, fitted, error});
         pointErrors.Offer(error, x);
@@ -168,8 +174,8 @@ SplineReport SplineFigures(const ComputationState& state) {
     report.LargestPointError = pointErrors.Result();
     // The natural end conditions S''(x_0) = 0 and S''(x_last) = 0.
     LargestMagnitude endCurvatures;
-    endCurvatures.Offer(QuietCubicCurvature(state, 0, P[0][0]), P[0][0]);
-    endCurvatures.Offer(QuietCubicCurvature(state, n - 2, P[n - 1][0]), P[n - 1][0]);
+    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(state, 0, P[0][0]), P[0][0]);
+    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(state, n - 2, P[n - 1][0]), P[n - 1][0]);
     report.LargestEndCurvature = endCurvatures.Result();
     report.Scales = ScalesOf(state, n);
     report.Consistent = WithinScale(report.LargestValueJump, report.Scales.Value) &&

@@ -1,7 +1,8 @@
 // The figures of the fit report: how far the last Run's fit passes from the
 // points and how many of its digits are correct. One computation here; the
 // text lines and the dialog's tables are renderings of it. The report only
-// reads the state and evaluates silently (report/quiet_eval.h).
+// reads the state and evaluates the fit with the Result boxes' arithmetic,
+// silently (QuietArithmetic).
 #pragma once
 
 #include <optional>

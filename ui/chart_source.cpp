@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "report/quiet_eval.h"
+#include "ols/ols_eval.h"
+#include "platform/arithmetic.h"
+#include "spline/spline_eval.h"
 
 namespace curvefit {
 
@@ -41,18 +43,18 @@ ChartContent ChartContentOf(const LastRun& record, const ComputationState& state
     input.Title = FileName(path);
     for (int k = 0; k < n; ++k) input.Points.push_back({state.PointTable[k][0], state.PointTable[k][1]});
     if (record.HasSpline()) {
-        input.Spline = [&state](double x) { return QuietSpline(state, x).value_or(std::nan("")); };
+        input.Spline = [&state](double x) { return EvaluateSpline<QuietArithmetic>(state, x).value_or(std::nan("")); };
     }
     if (const std::optional<int> degree = record.PolynomialDegree()) {
         input.Degree = *degree;
         if (state.OlsDegree == *degree) {
-            input.Polynomial = [&state](double x) { return QuietPolynomial(state, x); };
+            input.Polynomial = [&state](double x) { return EvaluatePolynomial<QuietArithmetic>(state, x); };
         } else {
             // A spline Run after the fit stored the degree box's value in
             // OlsDegree; OlsCoef still holds the fit, of its own degree.
             auto fit = std::make_shared<ComputationState>(state);
             fit->OlsDegree = *degree;
-            input.Polynomial = [fit](double x) { return QuietPolynomial(*fit, x); };
+            input.Polynomial = [fit](double x) { return EvaluatePolynomial<QuietArithmetic>(*fit, x); };
         }
     }
     return content;

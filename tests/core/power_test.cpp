@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/arithmetic.h"
+
 namespace curvefit {
 namespace {
 
@@ -214,6 +216,45 @@ TEST_F(PowerTest, SequenceCarriesOnPastTheRepeatedRange) {
             const Extended stepped = sequence.Next();
             ASSERT_TRUE(SameExtendedBits(stepped, Power(base, e))) << base << " ^ " << e;
         }
+    }
+}
+
+// The policies' powers (platform/arithmetic.h) against the power function:
+// the checked ones are its own; the quiet ones are bit for bit its values
+// wherever it returns, overflow included, without a report; the unchecked
+// running product is bit for bit its value wherever the power stays within
+// the range of a double, without a report.
+TEST_F(PowerTest, PoliciesGiveThePowerFunctionsValues) {
+    const double bases[] = {0.0, -0.0, 1.0, -1.0, 3.0, -2.5, 0.1, 1e-5, 7.3e100, -1e200, 1e-300,
+                            std::numeric_limits<double>::denorm_min(), HUGE_VAL, std::nan("")};
+    constexpr int kCount = 401;  // exponents 0 .. 400, the most the fit takes
+    for (double base : bases) {
+        const std::vector<Step> literal = Steps(reports, kCount, [&](int e) { return Power(base, e); });
+        const std::vector<Step> checked =
+            Steps(reports, kCount, [&](int e) { return CheckedArithmetic::Power(base, e); });
+        CheckedArithmetic::Powers checkedSequence(base);
+        const std::vector<Step> stepped = Steps(reports, kCount, [&](int) { return checkedSequence.Next(); });
+        reports.clear();
+        QuietArithmetic::Powers quiet(base);
+        UncheckedArithmetic::Powers unchecked(base);
+        for (int e = 0; e < kCount; ++e) {
+            const Extended expected = literal[e].value;
+            ASSERT_TRUE(SameExtendedBits(checked[e].value, expected)) << base << " ^ " << e;
+            ASSERT_EQ(checked[e].reports, literal[e].reports) << base << " ^ " << e;
+            ASSERT_TRUE(SameExtendedBits(stepped[e].value, expected)) << base << " ^ " << e;
+            ASSERT_EQ(stepped[e].reports, literal[e].reports) << base << " ^ " << e;
+
+            const Extended q = quiet.Next();
+            ASSERT_TRUE(SameExtendedBits(q, expected)) << base << " ^ " << e << ": " << q << " vs " << expected;
+            if (e <= 60) {
+                ASSERT_TRUE(SameExtendedBits(QuietArithmetic::Power(base, e), expected)) << base << " ^ " << e;
+            }
+            const Extended u = unchecked.Next();
+            if (std::isfinite(static_cast<double>(expected))) {
+                ASSERT_TRUE(SameExtendedBits(u, expected)) << base << " ^ " << e << ": " << u << " vs " << expected;
+            }
+        }
+        EXPECT_TRUE(reports.empty()) << base;
     }
 }
 

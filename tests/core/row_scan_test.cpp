@@ -1,4 +1,4 @@
-// Every implementation of the row scans (one entry at a time, SSE2, AVX2
+// Every implementation of the row scans (one entry at a time, and AVX2
 // where the processor has it) against plain loops written here, on random
 // stretches of every length and offset, with -0, NaN, infinities and
 // denormals among the entries.
@@ -28,7 +28,7 @@ struct Implementation {
 };
 
 std::vector<Implementation> Implementations() {
-    std::vector<Implementation> all{{"scalar", &ScalarRowScans()}, {"baseline", &BaselineRowScans()}};
+    std::vector<Implementation> all{{"scalar", &ScalarRowScans()}};
     if (Avx2RowScans() != nullptr) all.push_back({"avx2", Avx2RowScans()});
     return all;
 }

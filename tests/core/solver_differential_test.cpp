@@ -503,7 +503,10 @@ struct EdgeCase {
     const char* name;
     std::vector<std::vector<double>> rows;
     double threshold;
+    const char* plainOutcome = nullptr;  // how the plain loops end, where the case is built for it
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class DifferentialEdgeTest : public DifferentialTest, public testing::WithParamInterface<EdgeCase> {};
 
@@ -515,6 +518,11 @@ TEST_P(DifferentialEdgeTest, AgreesWithThePlainLoops) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) input->M[r][c] = rows[r][c];
     Compare(GetParam().name, static_cast<int>(rows.size()) - 1, GetParam().threshold);
     EXPECT_EQ(failures, 0);
+    if (GetParam().plainOutcome != nullptr) {
+        ASSERT_EQ(coverage.outcomes.size(), 1u);
+        EXPECT_TRUE(coverage.outcomes.begin()->first.starts_with(GetParam().plainOutcome))
+            << coverage.outcomes.begin()->first;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -539,6 +547,22 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"ZeroOverZeroPivot", {{0, 1, 1}, {0, 1, 2}}, 0.0},
         // Zero pivot with a -0 below.
         EdgeCase{"NegativeZeroOverZeroPivot", {{-0.0, 1, 1}, {-0.0, 1, 2}}, 1e-3},
+        // A tiny product rounds the right-hand side of row 2 to -0 in step 0
+        // (1e-200 * 1e-200); in step 1 row 2 holds +0 under the pivot, so
+        // only the plain loop's update -0 - (-1 * +0) = +0 reaches it, and
+        // then X[2] = +0: the elimination must see the -0 on the right.
+        EdgeCase{"NegativeZeroFromUnderflowOnTheRight",
+                 {{1, 0, 0, 1e-200}, {0, 1, 0, -1}, {1e-200, 0, 1, 0}},
+                 0.0,
+                 "solved"},
+        // Row 0's pivot is exchanged for row 1's 4, and row 1's 1.7e308
+        // comes up with it: the pivot row's magnitude bound must come along,
+        // or row 2's update, -1e307 - 1.7e308, would look safe and go
+        // unchecked to -inf where the plain loop raises the overflow.
+        EdgeCase{"ExchangeBringsItsBoundAlong",
+                 {{0, 1, 1}, {4, 1.7e308, 0}, {4, -1e307, 1}},
+                 1e-3,
+                 "elimination: Floating point overflow"},
         // The back substitution sum becomes -0 by underflow and meets a zero entry.
         EdgeCase{"BackSubstitutionSumUnderflowsToNegativeZero",
                  {{1, -1e-200, 0.0, -0.0}, {0, 1, 0, 1e-200}, {0, 0, 1, 1}},

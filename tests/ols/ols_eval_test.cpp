@@ -120,6 +120,10 @@ TEST(EvaluatePolynomial, PowersBeyondTheRangeOfADouble) {
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
 }
 
+std::string Described(double s) {
+    return "value " + FloatToStr(s) + " " + std::to_string(std::bit_cast<std::uint64_t>(s));
+}
+
 // Each term with its own Power call, as the evaluation is defined.
 std::string EvaluateTermByTerm(const ComputationState& state, double x) {
     double s = 0.0;
@@ -128,24 +132,31 @@ std::string EvaluateTermByTerm(const ComputationState& state, double x) {
     } catch (const EMathError& error) {
         return error.message();
     }
-    return FloatToStr(s) + " " + std::to_string(std::bit_cast<std::uint64_t>(s));
+    return Described(s);
 }
 
 std::string EvaluateOrFault(const ComputationState& state, double x) {
     try {
-        const double s = EvaluatePolynomial(state, x);
-        return FloatToStr(s) + " " + std::to_string(std::bit_cast<std::uint64_t>(s));
+        return Described(EvaluatePolynomial(state, x));
     } catch (const EMathError& error) {
         return error.message();
     }
 }
 
+std::string EvaluateQuietly(const ComputationState& state, double x) {
+    return Described(EvaluatePolynomial<QuietArithmetic>(state, x));
+}
+
+// Checked: the same bits, reports and faults as a power per term. Quiet:
+// the same bits wherever the checked evaluation returns, and never a report.
 TEST(EvaluatePolynomial, SameBitsAndReportsAsAPowerPerTerm) {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> coefficient(-2.0, 2.0);
     auto state = StateWithPoints({}, kMaxDegree);
     for (int i = 0; i <= kMaxDegree; ++i) state->OlsCoef[i] = coefficient(random);
     const double xs[] = {0.0, -0.0, 1.0, -1.0, 0.3, -0.7, 1.05, -1.01, 2.5, 1e-300, 5e-324, 1e3, 1e200, -1e200};
+    int returned = 0;
+    int faulted = 0;
     for (int degree : {0, 1, 7, 60, kMaxDegree}) {
         state->OlsDegree = degree;
         for (double x : xs) {
@@ -156,11 +167,42 @@ TEST(EvaluatePolynomial, SameBitsAndReportsAsAPowerPerTerm) {
                 stepped = EvaluateOrFault(*state, x);
                 steppedReports = reports.Texts();
             }
+            std::string quiet;
+            {
+                PowerReportRecorder reports;
+                quiet = EvaluateQuietly(*state, x);
+                EXPECT_TRUE(reports.Texts().empty()) << "degree " << degree << ", x " << x;
+            }
             PowerReportRecorder reports;
             EXPECT_EQ(stepped, EvaluateTermByTerm(*state, x)) << "degree " << degree << ", x " << x;
             EXPECT_EQ(steppedReports, reports.Texts()) << "degree " << degree << ", x " << x;
+            const bool returnedValue = stepped.starts_with("value ");
+            (returnedValue ? returned : faulted) += 1;
+            if (returnedValue) {
+                EXPECT_EQ(quiet, stepped) << "degree " << degree << ", x " << x;
+            }
         }
     }
+    // The data reach overflows and faults as well as plain values.
+    EXPECT_GE(returned, 40);
+    EXPECT_GE(faulted, 4);
+}
+
+// Where the result box would report or fault, the quiet evaluation goes on:
+// 0^0 is 1, an overflow is an infinity, 0 * inf a NaN, and nothing is
+// reported.
+TEST(EvaluatePolynomial, QuietlyOverflowIsASilentInfinity) {
+    auto state = StateWithPoints({{0, 0}, {1, 1}}, 2);
+    state->OlsCoef[0] = 2;
+    state->OlsCoef[1] = 1e300;
+    state->OlsCoef[2] = -1;
+    PowerReportRecorder reports;
+    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(*state, 0.0), 2.0);
+    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(*state, 1e10), HUGE_VAL);
+    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(*state, -1e200), -HUGE_VAL);
+    state->OlsCoef[2] = 0;
+    EXPECT_TRUE(std::isnan(EvaluatePolynomial<QuietArithmetic>(*state, 1e200)));
+    EXPECT_TRUE(reports.Texts().empty());
 }
 
 }  // namespace

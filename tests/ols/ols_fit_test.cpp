@@ -179,6 +179,56 @@ TEST(BuildNormalSystem, ReportsAndEntriesMatchTheBuildOfEveryEntry) {
     }
 }
 
+// A sum that faults ends the build where the build of every entry ends: the
+// same error, the same entries written before it, the same reports.
+TEST(BuildNormalSystem, AFaultEndsItWhereTheBuildOfEveryEntryEnds) {
+    const struct {
+        Points points;
+        int degree;
+        const char* error;
+    } cases[] = {
+        // x^2 sums to 2e308 in row 0, whose right-hand side is never reached.
+        {{{1e154, 1}, {-1e154, 1}, {-3, 1}}, 2, "Floating point overflow"},
+        // Row 1's new sum x^3: inf + -inf.
+        {{{1e200, 1}, {-1e200, 1}, {0, 1}}, 2, "Invalid floating point operation"},
+        // x^i y: inf * 0 in the right-hand side of row 2.
+        {{{1e160, 0}, {2, 1}, {0, 3}}, 2, "Invalid floating point operation"},
+        // As the overflow Run's points: 200 points up to 30.05 at degree 199.
+        {[] {
+             Points points;
+             for (int k = 0; k < kMaxPoints; ++k)
+                 points.push_back({0.05 + 30.0 * k / (kMaxPoints - 1), 1.0 + k % 7});
+             return points;
+         }(),
+         kMaxDegree, "Floating point overflow"},
+    };
+    for (const auto& c : cases) {
+        auto fast = StateWithPoints(c.points, c.degree);
+        auto literal = StateWithPoints(c.points, c.degree);
+        std::string fastError, literalError;
+        const auto build = [](ComputationState& state, void (*how)(ComputationState&), std::string& error) {
+            return ReportsOfBuild(state, [&](ComputationState& s) {
+                try {
+                    how(s);
+                } catch (const EMathError& e) {
+                    error = e.message();
+                }
+            });
+        };
+        const std::vector<ReportAt> fastReports = build(*fast, BuildNormalSystem, fastError);
+        const std::vector<ReportAt> literalReports = build(*literal, BuildEveryEntryAfresh, literalError);
+        EXPECT_EQ(literalError, c.error) << "degree " << c.degree;
+        EXPECT_EQ(fastError, literalError) << "degree " << c.degree;
+        EXPECT_EQ(fastReports, literalReports) << "degree " << c.degree;
+        for (int i = 0; i <= c.degree; ++i) {
+            for (int j = 0; j <= c.degree + 1; ++j) {
+                ASSERT_TRUE(SameBits(fast->NormalSystem[i][j], literal->NormalSystem[i][j]))
+                    << "degree " << c.degree << ": " << i << ", " << j;
+            }
+        }
+    }
+}
+
 // The largest build: 200 points, degree 199, powers up to x^398.
 TEST(BuildNormalSystem, LargestBuildEqualsTheLiteralSums) {
     std::mt19937 random(5);

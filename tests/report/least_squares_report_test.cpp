@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ols/ols_eval.h"
+#include "ols/power_sums.h"
 #include "report/fit_report.h"
 #include "report/report_lines.h"
 #include "report/report_table.h"
@@ -191,8 +192,8 @@ TEST(ConditionText, ThreeSignificantDigits) {
         std::optional<double> condition;
         const char* text;
     } cases[] = {
-        {1.0, "1"},           {446.3, "446"},        {9.996, "10"},       {12.34, "12.3"},
-        {99999, "100000"},       {999999, "1E6"},       {6.414e6, "6.41E6"}, {3.68e18, "3.68E18"},
+        {1.0, "1"},         {446.3, "446"},  {9.996, "10"},       {12.34, "12.3"},
+        {99999, "100000"},  {999999, "1E6"}, {6.414e6, "6.41E6"}, {3.68e18, "3.68E18"},
         {std::nullopt, "above 1E19"},
     };
     for (const auto& c : cases) EXPECT_EQ(ConditionText(c.condition), c.text) << c.text;

@@ -16,6 +16,7 @@ namespace {
 
 using testing::Points;
 using testing::PowerReportRecorder;
+using testing::SameBits;
 using testing::StateWithPoints;
 
 void SetCubic(ComputationState& state, int interval, double a, double b, double c, double d) {
@@ -88,6 +89,60 @@ TEST(EvaluateSpline, FaultOfTheLaterMatchEndsTheEvaluation) {
     PowerReportRecorder reports;
     EXPECT_THROW(EvaluateSpline(*state, 1e103), EInvalidOp);  // 0 * inf in S_1
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
+}
+
+// The quiet evaluation (the fit report's) gives the checked one's bits
+// wherever that returns, without a report.
+TEST(EvaluateSpline, QuietlyTheSameBits) {
+    auto state = StateWithPoints({{-2, 1}, {0, 3}, {1.5, -1}, {4, 2}, {7, 2.5}});
+    AssembleSplineSystem(*state);
+    GridModel grid;
+    SolveSplineAndShow(*state, grid);
+    PowerReportRecorder reports;
+    for (double x : {-2.0, -1.0, 0.0, -0.0, 0.7, 1.5, 3.9, 4.0, 6.99, 7.0, 8.0, -1e-300}) {
+        const std::optional<double> quiet = EvaluateSpline<QuietArithmetic>(*state, x);
+        const std::optional<double> checked = EvaluateSpline(*state, x);
+        ASSERT_EQ(quiet.has_value(), checked.has_value()) << x;
+        if (quiet) {
+            EXPECT_TRUE(SameBits(*quiet, *checked)) << x;
+        }
+        EXPECT_TRUE(SameBits(EvaluateSplineContinued<QuietArithmetic>(*state, x), EvaluateSplineContinued(*state, x)))
+            << x;
+        for (int interval = 0; interval < 4; ++interval) {
+            const double quiet = EvaluateCubic<QuietArithmetic>(*state, interval, x);
+            EXPECT_TRUE(SameBits(quiet, EvaluateCubic(*state, interval, x))) << x;
+        }
+    }
+    // Nothing here leaves the range of a double: no report from either.
+    EXPECT_TRUE(reports.Texts().empty());
+}
+
+TEST(EvaluateCubic, SlopeAndCurvatureAreTheDerivatives) {
+    auto state = StateWithPoints({{0, 0}, {1, 1}});
+    SetCubic(*state, 0, 1, -2, 3, 4);  // x^3 - 2x^2 + 3x + 4
+    const struct {
+        double x, value, slope, curvature;
+    } cases[] = {{0, 4, 3, -4}, {2, 10, 7, 8}, {-1, -2, 10, -10}, {0.5, 5.125, 1.75, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(EvaluateCubic<QuietArithmetic>(*state, 0, c.x), c.value) << c.x;
+        EXPECT_EQ(EvaluateCubicSlope<QuietArithmetic>(*state, 0, c.x), c.slope) << c.x;
+        EXPECT_EQ(EvaluateCubicCurvature<QuietArithmetic>(*state, 0, c.x), c.curvature) << c.x;
+    }
+}
+
+// Where the result box would report or fault, the quiet evaluation goes on:
+// an overflow is an infinity, 0 * inf a NaN, and nothing is reported.
+TEST(EvaluateCubic, QuietlyOverflowIsASilentInfinity) {
+    auto state = StateWithPoints({{0, 0}, {1e103, 0}, {2e103, 0}});
+    SetCubic(*state, 0, 1, 1, 1, 1);
+    SetCubic(*state, 1, 0, 0, 0, 5);
+    PowerReportRecorder reports;
+    EXPECT_EQ(EvaluateCubic<QuietArithmetic>(*state, 0, 1e200), HUGE_VAL);
+    EXPECT_EQ(EvaluateCubicSlope<QuietArithmetic>(*state, 0, 1e200), HUGE_VAL);
+    EXPECT_EQ(EvaluateCubic<QuietArithmetic>(*state, 0, -1e110), -HUGE_VAL);
+    // The checked evaluation faults here (see FaultOfTheLaterMatchEndsTheEvaluation).
+    EXPECT_TRUE(std::isnan(EvaluateSpline<QuietArithmetic>(*state, 1e103).value()));
+    EXPECT_TRUE(reports.Texts().empty());
 }
 
 TEST(SplineResultText, TextsAroundThePoints) {
