@@ -107,6 +107,11 @@ public:
         SplineFile = Write("spline51.txt",
                            PointLines(kMaxSplinePoints, kPlotFirstX, kPlotRange,
                                       [](double x) { return 5 + 5 * std::sin(x / 3); }));
+        // 82 points over [-9, -3]: the size of Filip's set, where the
+        // report's correct-digit estimate meets an ill-conditioned degree 10.
+        Ols82File = Write("ols82.txt", PointLines(82, -9.0, 6.0, [](double x) {
+                              return 0.8 + 0.01 * std::sin(x);
+                          }));
         OlsPlotFile = Write("ols200wide.txt",
                             PointLines(kMaxPoints, kPlotFirstX, kPlotRange,
                                        [](double x) { return 5 + 5 * std::sin(x / 4); }));
@@ -199,6 +204,7 @@ public:
     std::unique_ptr<TForm1> Form;
     QTemporaryDir Scratch;
     std::string OlsFile;
+    std::string Ols82File;
     std::string SplineFile;
     std::string OlsPlotFile;
     std::optional<int> WideDegree;  // searched when first needed
@@ -519,16 +525,27 @@ void FitOls199(CommandBench& b) {
     b.Run();
 }
 
+void FitOls10On82(CommandBench& b) {
+    b.ShowPage(kInputPage);
+    b.UseOls();
+    b.Load(b.Ols82File);
+    b.SetDegree(10);
+    b.Run();
+}
+
 // "Fit Report..." with its window open, after a least-squares Run at degree
-// 199 on 200 points (0) or a spline Run at 51 points (1): the report
-// computed (residuals, the condition estimate) and both grids filled and
-// fitted to their texts, then repainted.
+// 199 on 200 points (0), a spline Run at 51 points (1), or a least-squares
+// Run at degree 10 on 82 points (2): the report computed (residuals, the
+// correct digits with their estimate, the standard errors) and its grids
+// filled and fitted to their texts, then repainted.
 void BM_FitReport(benchmark::State& bench) {
     CommandBench& b = *Bench;
     if (bench.range(0) == 0)
         FitOls199(b);
-    else
+    else if (bench.range(0) == 1)
         SolveSpline51(b);
+    else
+        FitOls10On82(b);
     if (!b.NoBox(bench)) return;
     b.Form->ShowFitReport();
     CommandBench::Settle();
@@ -541,9 +558,10 @@ void BM_FitReport(benchmark::State& bench) {
     CommandBench::Settle();
 }
 BENCHMARK(BM_FitReport)
-    ->ArgName("spline51")
+    ->ArgName("case")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseRealTime()
     ->MinTime(kMinTime)
     ->Unit(benchmark::kMillisecond);

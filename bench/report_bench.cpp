@@ -1,6 +1,6 @@
 // The fit report at capacity: the least-squares report of 200 points at
 // degree 199, the spline report of 51 points, each with both renderings (the
-// text lines and the dialog's table), and the condition estimate alone.
+// text lines and the dialog's table), and the correct-digit estimate alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "ols/ols_fit.h"
 #include "platform/exception.h"
 #include "platform/grid_model.h"
+#include "report/coefficient_accuracy.h"
 #include "report/fit_report.h"
-#include "report/normal_condition.h"
 #include "report/report_lines.h"
 #include "report/report_table.h"
 #include "spline/assembly.h"
@@ -44,6 +44,27 @@ std::unique_ptr<ComputationState> FittedSpline() {
     return state;
 }
 
+// The correct-digit estimate alone, with the standard-error factors and the
+// condition.
+void BM_CoefficientAccuracy(benchmark::State& bench) {
+    const int degree = static_cast<int>(bench.range(0));
+    std::unique_ptr<ComputationState> state;
+    try {
+        state = FittedPolynomial(degree);
+    } catch (const Exception& error) {
+        bench.SkipWithError(error.what());
+        return;
+    }
+    std::vector<double> x, y;
+    for (int k = 0; k < state->PointCount; ++k) {
+        x.push_back(state->PointTable[k][0]);
+        y.push_back(state->PointTable[k][1]);
+    }
+    const std::span<const double> coefficients(state->OlsCoef, degree + 1);
+    for (auto _ : bench) benchmark::DoNotOptimize(EstimateCoefficientAccuracy(x, y, coefficients));
+}
+BENCHMARK(BM_CoefficientAccuracy)->Arg(10)->Arg(199)->Unit(benchmark::kMillisecond);
+
 void BM_LeastSquaresReport(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
     std::unique_ptr<ComputationState> state;
@@ -70,27 +91,6 @@ void BM_SplineReport(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_SplineReport)->Unit(benchmark::kMillisecond);
-
-// The condition estimate of the normal matrix as the report takes it (the
-// factorisation stops at its first pivot <= 0: at high degrees early).
-void BM_NormalMatrixCondition(benchmark::State& bench) {
-    auto state = FittedPolynomial(0);
-    state->OlsDegree = static_cast<int>(bench.range(0));
-    for (auto _ : bench) benchmark::DoNotOptimize(NormalMatrixCondition(*state));
-}
-BENCHMARK(BM_NormalMatrixCondition)->Arg(10)->Arg(30)->Arg(199)->Unit(benchmark::kMillisecond);
-
-// The worst case of the estimate: a positive definite 200 x 200 matrix that
-// factorises to the end.
-void BM_SymmetricConditionEstimateFull(benchmark::State& bench) {
-    const int size = static_cast<int>(bench.range(0));
-    std::vector<long double> entries(static_cast<std::size_t>(size) * size);
-    for (int i = 0; i < size; ++i) {
-        for (int j = 0; j < size; ++j) entries[i * size + j] = i == j ? size : 1.0L / (1 + i + j);
-    }
-    for (auto _ : bench) benchmark::DoNotOptimize(SymmetricConditionEstimate(entries, size));
-}
-BENCHMARK(BM_SymmetricConditionEstimateFull)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curvefit

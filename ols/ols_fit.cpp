@@ -12,7 +12,6 @@ namespace curvefit {
 
 namespace {
 
-constexpr double kShownAsZero = 1e-11;
 
 int UsablePointCount(int n) { return std::clamp(n, 0, kMaxPoints); }
 
@@ -132,10 +131,6 @@ void BuildNormalSystem(ComputationState& state) {
     }
 }
 
-std::string OlsCoefficientText(double value) {
-    return std::fabs(value) <= kShownAsZero ? std::string("0") : FloatToStr(value);
-}
-
 void FitLeastSquaresAndShow(ComputationState& state, GridModel& grid) {
     const int m = state.OlsDegree;
     if (!DegreeFits(m)) return;
@@ -153,7 +148,8 @@ void FitLeastSquaresAndShow(ComputationState& state, GridModel& grid) {
     grid.SetRowCount(m + 2);
     for (int i = 0; i <= m; ++i) {
         grid.SetCell(0, i + 1, "a" + IntToStr(i));
-        grid.SetCell(1, i + 1, OlsCoefficientText(state.OlsCoef[i]));
+        // As computed, however small: the table's polynomial is the one fitted.
+        grid.SetCell(1, i + 1, FloatToStr(state.OlsCoef[i]));
     }
 }
 

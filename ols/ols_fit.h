@@ -32,10 +32,6 @@ std::optional<std::string> FitRefusal(const ComputationState& state, int degree)
 // and faults in the same order).
 void BuildNormalSystem(ComputationState& state);
 
-// The table's text for a coefficient: "0" when |value| <= 1e-11, else the
-// value in the general float format.
-std::string OlsCoefficientText(double value);
-
 // Builds, solves into OlsCoef (no row exchange) and shows the table
 // ("a0".. with values; "0" when |value| <= 1e-11). Requires
 // 0 <= OlsDegree <= kMaxDegree.

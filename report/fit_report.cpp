@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "ols/ols_eval.h"
 #include "platform/arithmetic.h"
-#include "report/normal_condition.h"
+#include "report/coefficient_accuracy.h"
 #include "spline/spline_eval.h"
 
 namespace curvefit {
@@ -43,6 +44,37 @@ private:
 bool WithinScale(const std::optional<LocatedMaximum>& largest, double scale) {
     // Compared so that a NaN anywhere fails.
     return !largest || largest->Value <= kConsistencyTolerance * scale;
+}
+
+DigitsAdvice AdviceFor(const CoefficientAccuracy& accuracy) {
+    if (accuracy.CenteringHelps)
+        return accuracy.CenteredStillTooIll ? DigitsAdvice::MoveXAndLowerDegree : DigitsAdvice::MoveXNearerZero;
+    return DigitsAdvice::LowerDegree;
+}
+
+// Each coefficient with its standard error and correct digits, the weakest,
+// the condition, and the advice where digits are lost.
+void CoefficientsOf(const ComputationState& state, int n, int m, LeastSquaresReport& report) {
+    std::vector<double> x(n), y(n);
+    for (int k = 0; k < n; ++k) {
+        x[k] = state.PointTable[k][0];
+        y[k] = state.PointTable[k][1];
+    }
+    const std::span<const double> coefficients(state.OlsCoef, m + 1);
+    const CoefficientAccuracy accuracy = EstimateCoefficientAccuracy(x, y, coefficients);
+    report.Condition = accuracy.ScaledCondition;
+    report.ReliableDigits = kMaxCorrectDigits;
+    for (int i = 0; i <= m; ++i) {
+        CoefficientFigures figures{coefficients[i], std::nullopt, accuracy.CorrectDigits[i], accuracy.Vouched[i]};
+        if (report.ResidualSd && accuracy.StandardErrorFactor[i])
+            figures.StandardError = Stored(static_cast<Extended>(*report.ResidualSd) * *accuracy.StandardErrorFactor[i]);
+        if (figures.CorrectDigits < report.ReliableDigits) {
+            report.ReliableDigits = figures.CorrectDigits;
+            report.WeakestCoefficient = i;
+        }
+        report.Coefficients.push_back(figures);
+    }
+    if (report.ReliableDigits == 0) report.Advice = AdviceFor(accuracy);
 }
 
 LeastSquaresReport LeastSquaresFigures(const ComputationState& state) {
@@ -87,9 +119,10 @@ LeastSquaresReport LeastSquaresFigures(const ComputationState& state) {
         const Extended unexplained = 1.0L - static_cast<Extended>(*report.RSquared);
         report.AdjustedRSquared = Stored(1.0L - unexplained * (n - 1) / freedom);
     }
-
-    report.Condition = NormalMatrixCondition(state);
-    report.ReliableDigits = ReliableDigits(report.Condition);
+    if (freedom > 0) {
+        report.ResidualSd = Stored(std::sqrt(static_cast<Extended>(report.ResidualSumOfSquares) / freedom));
+    }
+    CoefficientsOf(state, n, m, report);
     return report;
 }
 
@@ -139,11 +172,17 @@ SplineReport SplineFigures(const ComputationState& state) {
     report.LargestSlopeJump = slopeJumps.Result();
     report.LargestCurvatureJump = curvatureJumps.Result();
     report.LargestPointError = pointErrors.Result();
+    // The natural end conditions S''(x_0) = 0 and S''(x_last) = 0.
+    LargestMagnitude endCurvatures;
+    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(state, 0, P[0][0]), P[0][0]);
+    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(state, n - 2, P[n - 1][0]), P[n - 1][0]);
+    report.LargestEndCurvature = endCurvatures.Result();
     report.Scales = ScalesOf(state, n);
     report.Consistent = WithinScale(report.LargestValueJump, report.Scales.Value) &&
                         WithinScale(report.LargestSlopeJump, report.Scales.Slope) &&
                         WithinScale(report.LargestCurvatureJump, report.Scales.Curvature) &&
-                        WithinScale(report.LargestPointError, report.Scales.Value);
+                        WithinScale(report.LargestPointError, report.Scales.Value) &&
+                        WithinScale(report.LargestEndCurvature, report.Scales.Curvature);
     return report;
 }
 

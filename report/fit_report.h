@@ -1,6 +1,6 @@
 // The figures of the fit report: how far the last Run's fit passes from the
-// points and how far its digits can be trusted. One computation here; the
-// text lines and the dialog's table are renderings of it. The report only
+// points and how many of its digits are correct. One computation here; the
+// text lines and the dialog's tables are renderings of it. The report only
 // reads the state and evaluates the fit with the Result boxes' arithmetic,
 // silently (QuietArithmetic).
 #pragma once
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/computation_state.h"
+#include "report/coefficient_accuracy.h"
 
 namespace curvefit {
 
@@ -27,17 +28,38 @@ struct PointResidual {
     double Residual = 0;  // y - P(x)
 };
 
+struct CoefficientFigures {
+    double Value = 0;                     // OlsCoef[i] as the fit stored it
+    std::optional<double> StandardError;  // s sqrt([(XᵀX)⁻¹]_ii); none without s or without full rank
+    int CorrectDigits = 0;                // 0 .. kMaxCorrectDigits
+    bool Vouched = false;                 // false: the error estimate itself cannot be trusted
+};
+
+// What would keep more digits where some coefficient has none.
+enum class DigitsAdvice {
+    None,               // every coefficient has a correct digit
+    LowerDegree,        // the degree itself costs the digits
+    MoveXNearerZero,    // the size of x costs them (centring gains two digits or more)
+    MoveXAndLowerDegree,  // centring helps, but not enough at this degree
+};
+
 struct LeastSquaresReport {
     int Degree = 0;
     int PointCount = 0;
     std::vector<PointResidual> Points;
     double ResidualSumOfSquares = 0;
-    std::optional<double> RootMeanSquare;  // none without points
+    std::optional<double> RootMeanSquare;    // sqrt(RSS / n); none without points
+    std::optional<double> ResidualSd;        // s = sqrt(RSS / (n - m - 1)); none where n - m - 1 <= 0
     std::optional<LocatedMaximum> LargestResidual;
     std::optional<double> RSquared;          // none where TSS is 0 or not finite
     std::optional<double> AdjustedRSquared;  // none where n - m - 1 <= 0 or no R^2
-    double Condition = 0;                    // estimate in kConditionNorm; infinity when singular
-    int ReliableDigits = 0;
+    std::vector<CoefficientFigures> Coefficients;  // a_0 .. a_m
+    // 1-norm condition estimate of the normal matrix scaled to unit
+    // diagonal; none above kConditionLimit.
+    std::optional<double> Condition;
+    int ReliableDigits = 0;      // the fewest correct digits of any coefficient
+    int WeakestCoefficient = 0;  // the first coefficient with that many
+    DigitsAdvice Advice = DigitsAdvice::None;
 };
 
 // The jumps S_i - S_{i-1} of value, slope and curvature at inner knot x_i.
@@ -70,14 +92,16 @@ struct SplineReport {
     std::optional<LocatedMaximum> LargestSlopeJump;
     std::optional<LocatedMaximum> LargestCurvatureJump;
     std::optional<LocatedMaximum> LargestPointError;
+    // The natural end conditions: the larger |S''| of x_0 and x_last.
+    std::optional<LocatedMaximum> LargestEndCurvature;
     SplineScales Scales;
     bool Consistent = false;
 };
 
 using FitReport = std::variant<LeastSquaresReport, SplineReport>;
 
-// What counts as consistent: every jump and point error at most this
-// fraction of its scale.
+// What counts as consistent: every jump, point error and end curvature at
+// most this fraction of its scale.
 constexpr double kConsistencyTolerance = 1e-9;
 
 // The least-squares polynomial of OlsDegree through the PointCount points,

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/convert.h"
-#include "report/normal_condition.h"
+#include "report/report_text.h"
 
 namespace curvefit {
 
@@ -30,12 +30,19 @@ std::vector<std::string> LinesOf(const LeastSquaresReport& r) {
         "report ols degree " + IntToStr(r.Degree) + " points " + IntToStr(r.PointCount),
         "rss " + FloatToStr(r.ResidualSumOfSquares),
         "rms " + ValueOrNotAvailable(r.RootMeanSquare),
+        "residual-sd " + ValueOrNotAvailable(r.ResidualSd),
         "max-residual " + LocatedOrNotAvailable(r.LargestResidual),
         "r2 " + ValueOrNotAvailable(r.RSquared),
         "adjusted-r2 " + ValueOrNotAvailable(r.AdjustedRSquared),
-        "condition " + FloatToStr(r.Condition) + " " + kConditionNorm,
+        "condition " + ConditionText(r.Condition) + " " + kConditionMatrix,
         "reliable-digits " + IntToStr(r.ReliableDigits),
+        "weakest-coefficient " + CoefficientName(r.WeakestCoefficient),
     };
+    for (std::size_t i = 0; i < r.Coefficients.size(); ++i) {
+        const CoefficientFigures& c = r.Coefficients[i];
+        lines.push_back("coefficient\t" + IntToStr(static_cast<int>(i)) + "\t" + FloatToStr(c.Value) + "\t" +
+                        ValueOrNotAvailable(c.StandardError) + "\t" + IntToStr(c.CorrectDigits));
+    }
     for (const PointResidual& p : r.Points) lines.push_back(TabRow("point", {p.X, p.Y, p.Fitted, p.Residual}));
     return lines;
 }
@@ -47,6 +54,7 @@ std::vector<std::string> LinesOf(const SplineReport& r) {
         "max-jump-slope " + LocatedOrNotAvailable(r.LargestSlopeJump),
         "max-jump-curvature " + LocatedOrNotAvailable(r.LargestCurvatureJump),
         "max-point-error " + LocatedOrNotAvailable(r.LargestPointError),
+        "max-end-curvature " + LocatedOrNotAvailable(r.LargestEndCurvature),
         std::string("consistent ") + (r.Consistent ? "yes" : "no"),
     };
     for (const KnotJumps& k : r.Knots) lines.push_back(TabRow("knot", {k.X, k.Value, k.Slope, k.Curvature}));

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/convert.h"
-#include "report/normal_condition.h"
+#include "report/report_text.h"
 
 namespace curvefit {
 
@@ -21,11 +21,11 @@ std::string LocatedText(const std::optional<LocatedMaximum>& largest, const std:
 
 std::string ConsistencyStatement(bool consistent) {
     if (consistent) {
-        return "the solve is consistent: every jump at the inner knots and every error at the points "
-               "is within 1e-9 of the data's scale";
+        return "the solve is consistent: every jump at the inner knots, every error at the points and "
+               "the curvature at both ends are within 1e-9 of the data's scale";
     }
-    return "the solve is not consistent: jumps at the inner knots or errors at the points exceed 1e-9 "
-           "of the data's scale; the data are near the limits of the arithmetic";
+    return "the solve is not consistent: jumps at the inner knots, errors at the points or the curvature "
+           "at the ends exceed 1e-9 of the data's scale; the data are near the limits of the arithmetic";
 }
 
 ReportTable TableOf(const LeastSquaresReport& r) {
@@ -36,12 +36,18 @@ ReportTable TableOf(const LeastSquaresReport& r) {
         {"Residual sum of squares", FloatToStr(r.ResidualSumOfSquares)},
         {"RMS residual", ValueOrNotAvailable(r.RootMeanSquare)},
         {"Largest |residual|", LocatedText(r.LargestResidual, kNotAvailable)},
+        {"Residual standard deviation", ValueOrNotAvailable(r.ResidualSd)},
         {"R²", ValueOrNotAvailable(r.RSquared)},
         {"Adjusted R²", ValueOrNotAvailable(r.AdjustedRSquared)},
-        {"Condition number of the normal matrix (" + kConditionNorm + ", estimate)", FloatToStr(r.Condition)},
-        {"Reliable digits", IntToStr(r.ReliableDigits) + " of 16"},
+        {"Condition of the scaled normal matrix (1-norm)", ConditionText(r.Condition)},
+        {"Fewest correct digits", IntToStr(r.ReliableDigits) + " of 15, in " + CoefficientName(r.WeakestCoefficient)},
     };
-    table.Statement = ReliabilityStatement(r.ReliableDigits);
+    table.Statement = DigitsStatement(r);
+    table.CoefficientHeaders = {"value", "standard error", "correct digits"};
+    for (const CoefficientFigures& c : r.Coefficients) {
+        table.CoefficientRows.push_back({FloatToStr(c.Value), ValueOrNotAvailable(c.StandardError),
+                                         c.Vouched ? IntToStr(c.CorrectDigits) : IntToStr(0) + " (not vouched for)"});
+    }
     table.Headers = {"x", "y", "P(x)", "y - P(x)"};
     for (const PointResidual& p : r.Points) {
         table.Rows.push_back({FloatToStr(p.X), FloatToStr(p.Y), FloatToStr(p.Fitted), FloatToStr(p.Residual)});
@@ -59,6 +65,7 @@ ReportTable TableOf(const SplineReport& r) {
         {"Largest jump of S'", LocatedText(r.LargestSlopeJump, noKnot)},
         {"Largest jump of S''", LocatedText(r.LargestCurvatureJump, noKnot)},
         {"Largest |S(x) - y|", LocatedText(r.LargestPointError, kNotAvailable)},
+        {"Largest |S''| at the ends", LocatedText(r.LargestEndCurvature, kNotAvailable)},
         {"Value scale: max |y|", FloatToStr(r.Scales.Value)},
         {"Slope scale: max |y| / shortest interval", FloatToStr(r.Scales.Slope)},
         {"Curvature scale: max |y| / shortest interval²", FloatToStr(r.Scales.Curvature)},

@@ -20,6 +20,9 @@ COMMAND_MS = 16.0  # every command at capacity, with its refresh and repaint
 COMMAND_TARGET_MS = {"BM_CopyTableSpline51": 30.0, "BM_SaveTableSpline51": 50.0,
                      "BM_ChartOpen": 30.0, "BM_ChartRefresh": 30.0,
                      "BM_PastePoints200": 5.0, "BM_ImportPreview100MB": 200.0}
+# Runs with a target of their own: the fit report with its correct-digit
+# estimate at capacity (degree 199, 200 points) and at degree 10 on 82 points.
+COMMAND_RUN_TARGET_MS = {"BM_FitReport/case:0/": 100.0, "BM_FitReport/case:2/": 5.0}
 # The chart window's share of the resident memory.
 CHART_MEMORY_MB = 30.0
 # Delimited text without the window: recognising and reading 200 rows, and
@@ -118,7 +121,8 @@ def check_commands(medians):
         if run.split("/")[0] == "BM_ChartMemory":
             continue  # a memory figure: check_memory
         ms = record["real_time"] * TO_MS[record["time_unit"]]
-        target = COMMAND_TARGET_MS.get(run.split("/")[0], COMMAND_MS)
+        target = next((t for prefix, t in COMMAND_RUN_TARGET_MS.items() if run.startswith(prefix)),
+                      COMMAND_TARGET_MS.get(run.split("/")[0], COMMAND_MS))
         lines.append((verdict(ms < target),
                       f"command {display_name(run)}: {ms:.3g} ms, target < {target:.0f} ms"))
     return lines

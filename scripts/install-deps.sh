@@ -12,7 +12,7 @@ PACKAGES=(
   # which Debian ships apart from qt6-base-dev.
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libeigen3-dev
+  libeigen3-dev libmpfr-dev
   fonts-wqy-microhei
   python3
   xvfb xauth x11-apps imagemagick

@@ -443,9 +443,7 @@ void TForm1::RefreshFitReport() {
 void TForm1::ShowFitReport() {
     if (!ReportDialog) ReportDialog = new FitReportDialog(App, this);
     ReportDialog->ShowReport(FitReportTable());
-    ReportDialog->show();
-    ReportDialog->raise();
-    ReportDialog->activateWindow();
+    ShowBeside(*ReportDialog, *this);
 }
 
 void TForm1::RefreshChart() {

@@ -1,8 +1,11 @@
 #include "ui/fit_report_dialog.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -21,6 +24,14 @@ void FitColumns(TStringGrid& grid) {
     for (int c = 0; c < grid.Model().ColCount(); ++c) grid.FitColumn(c);
 }
 
+// The width that shows every column of the grid whole, with room for a
+// vertical scroll bar.
+int WholeWidth(const TStringGrid& grid) {
+    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid.Model().ColCount(); ++c) width += grid.ColumnWidth(c);
+    return width;
+}
+
 }  // namespace
 
 void FillSummaryGrid(GridModel& grid, const ReportTable& report) {
@@ -34,6 +45,21 @@ void FillSummaryGrid(GridModel& grid, const ReportTable& report) {
         const int row = static_cast<int>(i) + 1;
         grid.SetCell(0, row, report.Summary[i].first);
         grid.SetCell(1, row, report.Summary[i].second);
+    }
+}
+
+void FillCoefficientGrid(GridModel& grid, const ReportTable& report) {
+    grid.SetColCount(static_cast<int>(report.CoefficientHeaders.size()) + 1);
+    grid.SetRowCount(static_cast<int>(report.CoefficientRows.size()) + 1);
+    grid.SetDefaultRowHeight(kRowHeight);
+    grid.SetCell(0, 0, std::string("coefficient"));
+    for (std::size_t c = 0; c < report.CoefficientHeaders.size(); ++c)
+        grid.SetCell(static_cast<int>(c) + 1, 0, report.CoefficientHeaders[c]);
+    for (std::size_t r = 0; r < report.CoefficientRows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        grid.SetCell(0, row, "a" + IntToStr(static_cast<int>(r)));
+        for (std::size_t c = 0; c < report.CoefficientRows[r].size(); ++c)
+            grid.SetCell(static_cast<int>(c) + 1, row, report.CoefficientRows[r][c]);
     }
 }
 
@@ -52,6 +78,18 @@ void FillTableGrid(GridModel& grid, const ReportTable& report) {
     }
 }
 
+void FitReportDialog::WidenToShowEveryColumn() {
+    // No value is cut: the window grows until every grid shows all its
+    // columns, as far as the screen allows; it never shrinks what the user
+    // widened.
+    int needed = std::max({WholeWidth(*Summary), WholeWidth(*Table),
+                           !Coefficients->isHidden() ? WholeWidth(*Coefficients) : 0});
+    const QMargins margins = layout()->contentsMargins();
+    needed += margins.left() + margins.right();
+    if (const QScreen* screen = this->screen()) needed = std::min(needed, screen->availableGeometry().width() * 9 / 10);
+    if (needed > width()) resize(needed, height());
+}
+
 FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Fit Report"));
     setModal(false);
@@ -64,24 +102,33 @@ FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(pa
     Statement->setWordWrap(true);
     Statement->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Summary = new TStringGrid(this, &app);
+    Coefficients = new TStringGrid(this, &app);
     Table = new TStringGrid(this, &app);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Statement);
     layout->addWidget(Summary);
-    layout->addWidget(Table, 1);
+    layout->addWidget(Coefficients, 1);
+    layout->addWidget(Table, 2);
 }
 
 void FitReportDialog::ShowReport(const ReportTable& report) {
     Statement->setText(ToQString(report.Statement));
     const bool fit = !report.Summary.empty();
+    const bool coefficients = fit && !report.CoefficientRows.empty();
     Summary->setVisible(fit);
+    Coefficients->setVisible(coefficients);
     Table->setVisible(fit);
     if (!fit) return;
     FillSummaryGrid(Summary->Model(), report);
     FillTableGrid(Table->Model(), report);
     FitColumns(*Summary);
     FitColumns(*Table);
+    if (coefficients) {
+        FillCoefficientGrid(Coefficients->Model(), report);
+        FitColumns(*Coefficients);
+    }
+    WidenToShowEveryColumn();
     // The summary shows all its rows (with room for a scroll bar, should the
     // window be narrowed); the table takes the rest and scrolls.
     Summary->setFixedHeight(Summary->Model().RowCount() * kRowHeight + 2 * Summary->frameWidth() +

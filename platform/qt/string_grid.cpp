@@ -312,11 +312,53 @@ int TStringGrid::NeededWidth(const TextMeasure& measure, int col, int row) const
     return width + (IsHeaderCell(col, row) ? measure.HeaderExtra : measure.CellExtra);
 }
 
+namespace {
+
+// A number's width as the sum of its characters' own advances (digits,
+// signs, separators, the exponent's E), from a table of them; -1 for any
+// other text, which is measured whole. Fonts do not kern these characters
+// by more than a pixel, far less than the margin FitColumn allows.
+class NumberWidthEstimate {
+public:
+    explicit NumberWidthEstimate(const QFontMetrics& metrics) {
+        for (int c = 0; c < 128; ++c) Advance[c] = IsNumberCharacter(c) ? metrics.horizontalAdvance(QChar(c)) : -1;
+    }
+    int Of(const std::string& text) const {
+        int width = 0;
+        for (unsigned char c : text) {
+            if (c >= 128 || Advance[c] < 0) return -1;
+            width += Advance[c];
+        }
+        return width;
+    }
+
+private:
+    static bool IsNumberCharacter(int c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == ' ';
+    }
+    int Advance[128];
+};
+
+}  // namespace
+
 void TStringGrid::FitColumn(int col) {
     if (col < 0 || col >= Grid.ColCount()) return;
     const TextMeasure measure = Measure();
+    // Shaping every text of a long column costs milliseconds: numbers that
+    // the estimate puts clearly below the widest are not measured.
+    const NumberWidthEstimate estimate(measure.Metrics);
+    std::vector<int> estimates(Grid.RowCount());
+    int widestEstimate = 0;
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        estimates[r] = estimate.Of(Grid.Cell(col, r));
+        widestEstimate = std::max(widestEstimate, estimates[r]);
+    }
+    const int candidate = widestEstimate - 3;
     int widest = 1;
-    for (int r = 0; r < Grid.RowCount(); ++r) widest = std::max(widest, NeededWidth(measure, col, r));
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (estimates[r] >= 0 && estimates[r] < candidate) continue;
+        widest = std::max(widest, NeededWidth(measure, col, r));
+    }
     SetColumnWidth(col, widest);
 }
 

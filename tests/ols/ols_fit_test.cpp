@@ -285,16 +285,23 @@ TEST(FitLeastSquaresAndShow, LineThroughThreePointsShowsNegativeCoefficients) {
     EXPECT_EQ(grid.Cell(1, 2), "-3");
 }
 
-TEST(OlsCoefficientText, OnlyMagnitudesUpTo1e11ReadAsZero) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {0.0, "0"},     {-0.0, "0"},       {1e-11, "0"},   {-1e-11, "0"},
-        {5e-12, "0"},   {2e-11, "2E-11"},  {-2e-11, "-2E-11"},
-        {-3, "-3"},     {1.5, "1.5"},      {1e-3, "0.001"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(OlsCoefficientText(c.value), c.text) << c.value;
+// The table shows every coefficient as computed: a tiny or negative one is
+// not "0", so whoever copies the table has the polynomial that was fitted.
+TEST(FitLeastSquaresAndShow, TableShowsEveryCoefficientAsComputed) {
+    // x up to 1e7 with a curvature of -3e-15: a2 is tiny beside x's scale.
+    testing::Points points;
+    for (int k = 1; k <= 10; ++k) {
+        const double x = 1e6 * k;
+        points.push_back({x, 1e-3 + 7e-7 * x - 3e-15 * x * x});
+    }
+    auto state = StateWithPoints(points, 2);
+    GridModel grid(500, 500);
+    FitLeastSquaresAndShow(*state, grid);
+    ASSERT_LT(std::fabs(state->OlsCoef[2] + 3e-15), 1e-20);
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(grid.Cell(1, i + 1), FloatToStr(state->OlsCoef[i])) << "a" << i;
+    const std::string a2 = grid.Cell(1, 3);
+    EXPECT_EQ(a2.front(), '-') << a2;
+    EXPECT_EQ(a2.substr(a2.size() - 4), "E-15") << a2;
 }
 
 TEST(FitLeastSquaresAndShow, PointAtZeroReportsTwoDomainErrors) {

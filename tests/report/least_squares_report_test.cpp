@@ -7,8 +7,9 @@
 #include "ols/ols_eval.h"
 #include "ols/power_sums.h"
 #include "report/fit_report.h"
-#include "report/normal_condition.h"
 #include "report/report_lines.h"
+#include "report/report_table.h"
+#include "report/report_text.h"
 #include "report_test_support.h"
 
 namespace curvefit {
@@ -108,7 +109,8 @@ TEST(ReportLeastSquares, InterpolationHasNoAdjustedRSquared) {
     EXPECT_NEAR(*report.RSquared, 1, 1e-15);
     EXPECT_FALSE(report.AdjustedRSquared.has_value());
     const auto lines = ReportLines(report);
-    EXPECT_EQ(lines[5], "adjusted-r2 n/a");
+    EXPECT_EQ(lines[3], "residual-sd n/a");
+    EXPECT_EQ(lines[6], "adjusted-r2 n/a");
 }
 
 TEST(ReportLeastSquares, ConstantDataHasNoRSquared) {
@@ -116,24 +118,28 @@ TEST(ReportLeastSquares, ConstantDataHasNoRSquared) {
     EXPECT_FALSE(report.RSquared.has_value());
     EXPECT_FALSE(report.AdjustedRSquared.has_value());
     const auto lines = ReportLines(report);
-    EXPECT_EQ(lines[4], "r2 n/a");
-    EXPECT_EQ(lines[5], "adjusted-r2 n/a");
+    EXPECT_EQ(lines[5], "r2 n/a");
+    EXPECT_EQ(lines[6], "adjusted-r2 n/a");
 }
 
 // Degree 0 fits the mean, so every figure is known exactly: y = 1, 2, 3, 6
-// has mean 3, residuals -2, -1, 0, 3, RSS = TSS = 14, R^2 = 0, and the
-// normal matrix [4] has condition 1.
+// has mean 3, residuals -2, -1, 0, 3, RSS = TSS = 14, R^2 = 0, s =
+// sqrt(14 / 3), the standard error of a0 s / sqrt(4), and the scaled normal
+// matrix [1] has condition 1.
 TEST(ReportLines, LeastSquaresLinesInOrder) {
     const auto lines = ReportLines(ReportLeastSquares(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
     const std::vector<std::string> expected = {
         "report ols degree 0 points 4",
         "rss 14",
         "rms 1.87082869338697",
+        "residual-sd 2.16024689946929",
         "max-residual 3 at x 3",
         "r2 0",
         "adjusted-r2 0",
-        "condition 1 1-norm",
-        "reliable-digits 16",
+        "condition 1 normal matrix scaled to unit diagonal, 1-norm estimate",
+        "reliable-digits 15",
+        "weakest-coefficient a0",
+        "coefficient\t0\t3\t1.08012344973464\t15",
         "point\t0\t1\t3\t-2",
         "point\t1\t2\t3\t-1",
         "point\t2\t3\t3\t0",
@@ -142,102 +148,135 @@ TEST(ReportLines, LeastSquaresLinesInOrder) {
     EXPECT_EQ(lines, expected);
 }
 
+// Interpolation leaves no degree of freedom: no residual SD, and so no
+// standard errors, while the digits are still measured.
+TEST(ReportLines, InterpolationHasNoStandardErrors) {
+    const auto lines = ReportLines(ReportLeastSquares(*LeastSquaresRun({{0, 1}, {1, 3}}, 1)));
+    EXPECT_EQ(lines[3], "residual-sd n/a");
+    EXPECT_EQ(lines[10], "coefficient\t0\t1\tn/a\t15");
+    EXPECT_EQ(lines[11], "coefficient\t1\t2\tn/a\t15");
+}
+
 TEST(ReportLines, NoFitIsOneLineWithTheReason) {
     EXPECT_EQ(NoFitReportLines("no Run yet"), std::vector<std::string>{"report none: no Run yet"});
 }
 
-// The normal matrix of x = 0, 1, ..., 10 at degree 10 against its 2-norm
-// condition number found independently: the same stored power sums (the
-// fit's own, checked against plain sums of integer powers below) rotated to
-// diagonal by Jacobi's method. As a check on that reference: the exact
-// rational matrix of those stored sums, inverted exactly with Python's
-// fractions and its extreme eigenvalues found by power iteration in 80-digit
-// decimals, gives 2.079e25.
-TEST(NormalMatrixCondition, MatchesAnIndependentTwoNormConditionNumber) {
+// The condition of the normal matrix of x = 0, 1, ..., 10 at degree 10,
+// scaled to unit diagonal, against its 2-norm condition number found
+// independently by Jacobi's method (the 1-norm estimate lies within a factor
+// of the size of it).
+TEST(ReportLeastSquares, ConditionOfTheScaledNormalMatrix) {
     Points points;
     for (int k = 0; k <= 10; ++k) points.push_back({static_cast<double>(k), std::sin(k)});
-    auto state = StateWithPoints(points, 10);
-
-    std::vector<double> sums(21);
-    SumPowersOfX<QuietArithmetic>(state->PointTable, state->PointCount, 21, sums.data());
     std::vector<std::vector<long double>> matrix(11, std::vector<long double>(11));
     for (int i = 0; i <= 10; ++i) {
-        for (int j = 0; j <= 10; ++j) matrix[i][j] = sums[i + j];
+        for (int j = 0; j <= 10; ++j) {
+            for (int k = 0; k <= 10; ++k) matrix[i][j] += std::pow(static_cast<long double>(k), i + j);
+        }
     }
-    for (int p = 0; p <= 20; ++p) {
-        long double plain = 0;
-        for (int k = 0; k <= 10; ++k) plain += std::pow(static_cast<long double>(k), p);
-        EXPECT_NEAR(sums[p], plain, 1e-15L * plain) << p;
-    }
+    std::vector<long double> diagonal(11);
+    for (int i = 0; i <= 10; ++i) diagonal[i] = std::sqrt(matrix[i][i]);
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j) matrix[i][j] /= diagonal[i] * diagonal[j];
     const long double reference = JacobiConditionNumber(matrix);
-    EXPECT_GT(reference, 2.0e25L);
-    EXPECT_LT(reference, 2.2e25L);
 
-    const double estimate = NormalMatrixCondition(*state);
-    EXPECT_GT(estimate, reference / 10) << estimate;
-    EXPECT_LT(estimate, reference * 10) << estimate;
+    const auto report = ReportOf(*LeastSquaresRun(points, 10));
+    ASSERT_TRUE(report.Condition);
+    EXPECT_GT(*report.Condition, reference / 11) << *report.Condition << " against " << static_cast<double>(reference);
+    EXPECT_LT(*report.Condition, reference * 11) << *report.Condition << " against " << static_cast<double>(reference);
 }
 
-TEST(ReliableDigits, SixteenLessTheDigitsTheConditionCosts) {
+// The condition to three digits, and "above 1E19" where it is not known.
+TEST(ConditionText, ThreeSignificantDigits) {
     const struct {
-        double condition;
-        int digits;
-    } cases[] = {{1, 16}, {9.99, 15}, {10, 15}, {562.5, 13}, {3.4e13, 2}, {1e15, 1}, {9.9e15, 0},
-                 {1e25, 0}, {HUGE_VAL, 0}, {NAN, 0}};
-    for (const auto& c : cases) EXPECT_EQ(ReliableDigits(c.condition), c.digits) << c.condition;
-}
-
-// Well conditioned, hopeless, and between: the digits and the statement.
-TEST(ReportLeastSquares, ReliabilityOfTheDigits) {
-    const struct {
-        Points points;
-        int degree;
-        int fewestDigits, mostDigits;
+        std::optional<double> condition;
+        const char* text;
     } cases[] = {
-        {Sampled(21, -1, 0.1), 2, 14, 15},  // x in [-1, 1]: nearly every digit
-        {Sampled(20, 1, 1), 19, 0, 0},      // x = 1 .. 20: none
-        {Sampled(20, 0, 1), 12, 0, 0},      // x = 0 .. 19 at degree 12: none
-        {Sampled(20, 0, 1), 5, 1, 4},       // degree 5 there: a few
+        {1.0, "1"},         {446.3, "446"},  {9.996, "10"},       {12.34, "12.3"},
+        {99999, "100000"},  {999999, "1E6"}, {6.414e6, "6.41E6"}, {3.68e18, "3.68E18"},
+        {std::nullopt, "above 1E19"},
     };
-    for (const auto& c : cases) {
-        const auto report = ReportOf(*LeastSquaresRun(c.points, c.degree));
-        EXPECT_GE(report.ReliableDigits, c.fewestDigits) << c.degree;
-        EXPECT_LE(report.ReliableDigits, c.mostDigits) << c.degree;
-        EXPECT_EQ(report.ReliableDigits, ReliableDigits(report.Condition));
-        const auto lines = ReportLines(report);
-        EXPECT_EQ(lines[6].substr(0, 10), "condition ");
-        EXPECT_EQ(lines[7], "reliable-digits " + std::to_string(report.ReliableDigits));
+    for (const auto& c : cases) EXPECT_EQ(ConditionText(c.condition), c.text) << c.text;
+}
+
+// The report's digits are the estimate's, its weakest coefficient the
+// first with the fewest, and the lines and the statement say so.
+TEST(ReportLeastSquares, TheWeakestCoefficientAndItsStatement) {
+    const auto good = ReportOf(*LeastSquaresRun(Sampled(21, -1, 0.1), 2));
+    int fewest = 99, weakest = -1;
+    for (int i = 0; i <= 2; ++i) {
+        if (good.Coefficients[i].CorrectDigits < fewest) {
+            fewest = good.Coefficients[i].CorrectDigits;
+            weakest = i;
+        }
     }
+    EXPECT_GE(fewest, 13);
+    EXPECT_EQ(good.ReliableDigits, fewest);
+    EXPECT_EQ(good.WeakestCoefficient, weakest);
+    EXPECT_EQ(good.Advice, DigitsAdvice::None);
+    EXPECT_EQ(DigitsStatement(good), "every coefficient has at least " + std::to_string(fewest) +
+                                         " correct significant digits; the weakest is a" + std::to_string(weakest));
+    const auto lines = ReportLines(good);
+    EXPECT_EQ(lines[8], "reliable-digits " + std::to_string(fewest));
+    EXPECT_EQ(lines[9], "weakest-coefficient a" + std::to_string(weakest));
 }
 
-TEST(ReliabilityStatement, PlainWords) {
-    EXPECT_EQ(ReliabilityStatement(14), "about 14 of the 16 significant digits of the coefficients are reliable");
-    EXPECT_EQ(ReliabilityStatement(0),
-              "the normal equations have lost every digit at this degree: the coefficients are not reliable; "
-              "a lower degree, or x values nearer 0, helps");
+// Years one apart near 2000 at degree 6: the size of x costs every digit,
+// and moving x to its mean is the advice. x = 1 .. 20 at degree 19: the
+// degree itself, even centred.
+TEST(ReportLeastSquares, AdviceWhereDigitsAreLost) {
+    Points years;
+    for (int k = 0; k < 20; ++k) years.push_back({1990.0 + k, std::sin(0.3 * k)});
+    const auto yearly = ReportOf(*LeastSquaresRun(years, 6));
+    EXPECT_EQ(yearly.ReliableDigits, 0);
+    EXPECT_EQ(yearly.Advice, DigitsAdvice::MoveXNearerZero);
+    EXPECT_NE(DigitsStatement(yearly).find("no correct significant digit"), std::string::npos);
+    EXPECT_NE(DigitsStatement(yearly).find("subtracting their mean"), std::string::npos);
+
+    const auto high = ReportOf(*LeastSquaresRun(Sampled(20, 1, 1), 19));
+    EXPECT_EQ(high.ReliableDigits, 0);
+    EXPECT_NE(high.Advice, DigitsAdvice::MoveXNearerZero);
+    EXPECT_NE(DigitsStatement(high).find("lower degree"), std::string::npos);
 }
 
-// A singular or non-finite normal matrix has no finite condition number.
-TEST(SymmetricConditionEstimate, InfiniteWhereTheFactorisationFails) {
-    const long double inf = HUGE_VALL;
-    EXPECT_EQ(SymmetricConditionEstimate({1, 1, 1, 1}, 2), HUGE_VAL);   // singular
-    EXPECT_EQ(SymmetricConditionEstimate({1, 2, 2, 1}, 2), HUGE_VAL);   // indefinite
-    EXPECT_EQ(SymmetricConditionEstimate({1, 0, 0, inf}, 2), HUGE_VAL);
-    EXPECT_EQ(SymmetricConditionEstimate({0}, 1), HUGE_VAL);
-    EXPECT_EQ(SymmetricConditionEstimate({4, 0, 0, 1}, 2), 4);
-    // [[2, 1], [1, 2]]: norm 3, inverse [[2, -1], [-1, 2]] / 3 of norm 1.
-    EXPECT_NEAR(SymmetricConditionEstimate({2, 1, 1, 2}, 2), 3, 1e-15);
+// The statement names the coefficients without digits, and apart from them
+// those the estimate cannot vouch for.
+TEST(DigitsStatement, NamesTheCoefficientsWithoutDigits) {
+    LeastSquaresReport report;
+    report.Coefficients = {{1, std::nullopt, 9, true}, {2, std::nullopt, 0, true}, {3, std::nullopt, 0, true},
+                           {4, std::nullopt, 0, false}};
+    report.ReliableDigits = 0;
+    report.WeakestCoefficient = 1;
+    report.Advice = DigitsAdvice::LowerDegree;
+    EXPECT_EQ(DigitsStatement(report),
+              "a1 and a2 have no correct significant digit; for a3 the error estimate itself cannot be trusted "
+              "at this condition, so no digit is claimed; a lower degree keeps more digits");
+    report.Coefficients[2].CorrectDigits = 4;
+    report.Advice = DigitsAdvice::MoveXAndLowerDegree;
+    EXPECT_EQ(DigitsStatement(report),
+              "a1 has no correct significant digit; for a3 the error estimate itself cannot be trusted at this "
+              "condition, so no digit is claimed; x values moved nearer 0 (for example by subtracting their mean) "
+              "and a lower degree keep more");
 }
 
-// Power sums beyond the range of a double: the condition is infinite and
-// every figure still comes out, silently.
+// The dialog's coefficient rows: value, standard error, digits.
+TEST(ReportTable, OneRowPerCoefficient) {
+    const ReportTable table = ReportTableOf(ReportLeastSquares(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
+    EXPECT_EQ(table.CoefficientHeaders, (std::vector<std::string>{"value", "standard error", "correct digits"}));
+    EXPECT_EQ(table.CoefficientRows, (std::vector<std::vector<std::string>>{{"3", "1.08012344973464", "15"}}));
+}
+
+// Powers beyond the range of a double: every figure still comes out,
+// silently; scaled to unit diagonal, the normal matrix of x = 0, 1e200 and
+// 2e200 is as well conditioned as that of 0, 1 and 2.
 TEST(ReportLeastSquares, OverflowingPowersGiveInfinities) {
     auto state = StateWithPoints({{0, 1}, {1e200, 2}, {2e200, 3}}, 2);
     state->OlsCoef[0] = 1;
     state->OlsCoef[1] = 1;
     state->OlsCoef[2] = 1;
     const auto report = ReportOf(*state);
-    EXPECT_EQ(report.Condition, HUGE_VAL);
+    ASSERT_TRUE(report.Condition);
+    EXPECT_LT(*report.Condition, 1000);
     EXPECT_EQ(report.ReliableDigits, 0);
     EXPECT_EQ(report.Points[1].Fitted, HUGE_VAL);
     EXPECT_EQ(report.Points[1].Residual, -HUGE_VAL);

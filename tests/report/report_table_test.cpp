@@ -5,7 +5,6 @@
 
 #include "platform/convert.h"
 #include "report/fit_report.h"
-#include "report/normal_condition.h"
 #include "report/report_table.h"
 #include "report_test_support.h"
 
@@ -30,10 +29,11 @@ TEST(ReportTableOf, LeastSquaresSummaryStatementAndRows) {
     EXPECT_EQ(SummaryValue(table, "Points"), "4");
     EXPECT_EQ(SummaryValue(table, "Residual sum of squares"), "14");
     EXPECT_EQ(SummaryValue(table, "Largest |residual|"), "3 at x = 3");
+    EXPECT_EQ(SummaryValue(table, "Residual standard deviation"), "2.16024689946929");
     EXPECT_EQ(SummaryValue(table, "R²"), "0");
-    EXPECT_EQ(SummaryValue(table, "Condition number of the normal matrix (1-norm, estimate)"), "1");
-    EXPECT_EQ(SummaryValue(table, "Reliable digits"), "16 of 16");
-    EXPECT_EQ(table.Statement, ReliabilityStatement(16));
+    EXPECT_EQ(SummaryValue(table, "Condition of the scaled normal matrix (1-norm)"), "1");
+    EXPECT_EQ(SummaryValue(table, "Fewest correct digits"), "15 of 15, in a0");
+    EXPECT_EQ(table.Statement, "every coefficient has at least 15 correct significant digits; the weakest is a0");
     EXPECT_EQ(table.Headers, (std::vector<std::string>{"x", "y", "P(x)", "y - P(x)"}));
     const std::vector<std::vector<std::string>> rows = {
         {"0", "1", "3", "-2"}, {"1", "2", "3", "-1"}, {"2", "3", "3", "0"}, {"3", "6", "3", "3"}};
@@ -44,7 +44,8 @@ TEST(ReportTableOf, LeastSquaresWithoutDigitsSaysSo) {
     testing::Points points;
     for (int k = 1; k <= 20; ++k) points.push_back({static_cast<double>(k), 1.0 / k});
     const ReportTable table = ReportTableOf(ReportLeastSquares(*LeastSquaresRun(points, 19)));
-    EXPECT_EQ(table.Statement, ReliabilityStatement(0));
+    EXPECT_NE(table.Statement.find("no correct significant digit"), std::string::npos) << table.Statement;
+    EXPECT_NE(table.Statement.find("lower degree"), std::string::npos) << table.Statement;
     EXPECT_EQ(SummaryValue(table, "Adjusted R²"), "n/a");
 }
 

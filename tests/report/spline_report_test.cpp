@@ -107,22 +107,55 @@ TEST(ReportSpline, NaNFiguresAreInconsistent) {
     EXPECT_EQ(ReportLines(report)[1], "max-jump-value NAN at x 3");
 }
 
+// y = -x^2 through every point, as one C^2 curve: every jump and point error
+// is 0, but S'' = -2 at both ends where the natural spline has 0, so the
+// coefficients do not solve the system: inconsistent.
+TEST(ReportSpline, CurvatureAtTheEndsIsInconsistent) {
+    auto state = SplineRun({{0, 0}, {1, -1}, {2, -4}, {3, -9}});
+    for (int i = 0; i < 3; ++i) {
+        state->SplineCoef[4 * i] = 0;
+        state->SplineCoef[4 * i + 1] = -1;
+        state->SplineCoef[4 * i + 2] = 0;
+        state->SplineCoef[4 * i + 3] = 0;
+    }
+    const auto report = ReportOf(*state);
+    EXPECT_EQ(report.LargestValueJump->Value, 0);
+    EXPECT_EQ(report.LargestCurvatureJump->Value, 0);
+    EXPECT_EQ(report.LargestPointError->Value, 0);
+    ASSERT_TRUE(report.LargestEndCurvature);
+    EXPECT_EQ(report.LargestEndCurvature->Value, 2);
+    EXPECT_EQ(report.LargestEndCurvature->X, 0);
+    EXPECT_FALSE(report.Consistent);
+    EXPECT_EQ(ReportLines(report)[5], "max-end-curvature 2 at x 0");
+}
+
+// Flat data: every y and every scale is 0, and every figure is exactly 0 as
+// well: consistent (at most, not below, its share of a zero scale).
+TEST(ReportSpline, FlatDataIsConsistent) {
+    const auto report = ReportOf(*SplineRun({{0, 0}, {1, 0}, {2.5, 0}, {4, 0}}));
+    EXPECT_EQ(report.Scales.Value, 0);
+    EXPECT_EQ(report.Scales.Curvature, 0);
+    EXPECT_EQ(report.LargestEndCurvature->Value, 0);
+    EXPECT_TRUE(report.Consistent);
+}
+
 // Two points: a single cubic, nothing to jump.
 TEST(ReportLines, TwoPointSplineHasNoJumps) {
     const auto lines = ReportLines(ReportSpline(*SplineRun({{1, 2}, {3, 4}})));
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "report spline points 2");
     EXPECT_EQ(lines[1], "max-jump-value n/a");
     EXPECT_EQ(lines[2], "max-jump-slope n/a");
     EXPECT_EQ(lines[3], "max-jump-curvature n/a");
     EXPECT_EQ(lines[4].substr(0, 16), "max-point-error ");
-    EXPECT_EQ(lines[5], "consistent yes");
+    EXPECT_EQ(lines[5].substr(0, 18), "max-end-curvature ");
+    EXPECT_EQ(lines[6], "consistent yes");
 }
 
 TEST(ReportLines, SplineLinesInOrder) {
     const auto report = ReportOf(*SplineRun(DataFilePoints("smooth.txt")));
     const auto lines = ReportLines(report);
-    ASSERT_EQ(lines.size(), 6u + 6u);
+    ASSERT_EQ(lines.size(), 7u + 6u);
     const auto located = [](const std::optional<LocatedMaximum>& m) {
         return FloatToStr(m->Value) + " at x " + FloatToStr(m->X);
     };
@@ -131,10 +164,11 @@ TEST(ReportLines, SplineLinesInOrder) {
     EXPECT_EQ(lines[2], "max-jump-slope " + located(report.LargestSlopeJump));
     EXPECT_EQ(lines[3], "max-jump-curvature " + located(report.LargestCurvatureJump));
     EXPECT_EQ(lines[4], "max-point-error " + located(report.LargestPointError));
-    EXPECT_EQ(lines[5], "consistent yes");
+    EXPECT_EQ(lines[5], "max-end-curvature " + located(report.LargestEndCurvature));
+    EXPECT_EQ(lines[6], "consistent yes");
     for (std::size_t i = 0; i < 6; ++i) {
         const KnotJumps& k = report.Knots[i];
-        EXPECT_EQ(lines[6 + i], "knot\t" + FloatToStr(k.X) + "\t" + FloatToStr(k.Value) + "\t" +
+        EXPECT_EQ(lines[7 + i], "knot\t" + FloatToStr(k.X) + "\t" + FloatToStr(k.Value) + "\t" +
                                     FloatToStr(k.Slope) + "\t" + FloatToStr(k.Curvature));
     }
     EXPECT_EQ(report.Knots.front().X, 4);

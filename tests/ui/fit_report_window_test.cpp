@@ -4,10 +4,13 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QScrollBar>
 
 #include <cstring>
 
 #include "form_fixture.h"
+#include "platform/convert.h"
 #include "ui/fit_report_dialog.h"
 
 namespace curvefit {
@@ -169,6 +172,57 @@ TEST_F(FitReportWindowTest, TheReportGridsCopyAsTabSeparatedText) {
               "1\t1\t-1\t-1\t0\n"
               "2\t2\t-4\t-4\t0\n"
               "3\t3\t-7\t-7\t0\n");
+}
+
+}  // namespace
+}  // namespace curvefit
+
+namespace curvefit {
+namespace {
+
+// The window opens beside the main one, never over it, shows the
+// coefficients' grid between the summary and the points (least squares
+// only), and stays where the user moved it. Where the screen leaves it room
+// (not beside this test's small offscreen screen, so here on its own), it
+// is wide enough to cut no value.
+TEST_F(FitReportWindowTest, BesideTheMainWindowWithTheCoefficientsAndNothingCut) {
+    UseOls();
+    Load(WriteFile("line.txt", "1,-1\n2,-4.5\n3,-7\n4,-9\n"));
+    Paste(*Form->Edit5, "2");
+    Run();
+    Form->FitReportAction->trigger();
+    FitReportDialog* window = Form->ReportWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->frameGeometry().intersects(Form->frameGeometry()));
+
+    const GridModel& coefficients = window->Coefficients->Model();
+    EXPECT_FALSE(window->Coefficients->isHidden());
+    ASSERT_EQ(coefficients.RowCount(), 4);
+    EXPECT_EQ(coefficients.Cell(0, 3), "a2");
+    EXPECT_EQ(coefficients.Cell(3, 0), "correct digits");
+    EXPECT_EQ(coefficients.Cell(1, 1), FloatToStr(State->OlsCoef[0]));
+    FitReportDialog alone(App, nullptr);
+    alone.resize(300, 500);  // narrower than any of its grids
+    alone.ShowReport(Form->FitReportTable());
+    alone.show();
+    QApplication::processEvents();
+    for (TStringGrid* grid : {alone.Summary, alone.Coefficients, alone.Table}) {
+        for (int c = 0; c < grid->Model().ColCount(); ++c) {
+            for (int r = 0; r < grid->Model().RowCount(); ++r) EXPECT_EQ(grid->ToolTipText(c, r), "") << r << "," << c;
+        }
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "the grid scrolls sideways";
+    }
+
+    window->move(window->pos() + QPoint(30, 40));
+    const QPoint moved = window->pos();
+    window->hide();
+    Form->FitReportAction->trigger();
+    EXPECT_EQ(window->pos(), moved);
+
+    UseSpline();
+    Load(WriteFile("three.txt", "1,2\n3,4\n4,1\n"));
+    Run();
+    EXPECT_TRUE(window->Coefficients->isHidden());
 }
 
 }  // namespace

@@ -79,6 +79,23 @@ TEST_F(TableExportTest, ACutCellShowsItsWholeTextAsTooltipAndAFittedColumnNone) 
     EXPECT_NE(View().ToolTipText(1, 1) + View().ToolTipText(1, 2), "");
 }
 
+// Numbers of nearly equal width: the fitted column is the widest's exact
+// width, whichever it is, so none is cut and one pixel less cuts one.
+TEST_F(TableExportTest, AFittedColumnOfNumbersFitsTheWidestExactly) {
+    GridModel& model = View().Model();
+    const char* const numbers[] = {"1", "-0.00123456789012345", "12345.6789012345", "1.11111111111111E-15",
+                                   "-1.23456789012345E-300", "8.88888888888888", "-0.444444444444444",
+                                   "WWW", "1,25"};
+    for (int row = 0; row < static_cast<int>(std::size(numbers)); ++row) model.SetCell(1, row + 1, numbers[row]);
+    View().Flush();
+    View().FitColumn(1);
+    for (int row = 0; row < Grid().RowCount(); ++row) EXPECT_EQ(View().ToolTipText(1, row), "") << row;
+    View().SetColumnWidth(1, View().ColumnWidth(1) - 1);
+    std::string cut;
+    for (int row = 0; row < Grid().RowCount(); ++row) cut += View().ToolTipText(1, row);
+    EXPECT_NE(cut, "");
+}
+
 TEST_F(TableExportTest, HeaderCellsGetTooltipsAndTheFixedColumnResizesToo) {
     GridModel& model = View().Model();
     model.SetCell(0, 0, "a corner text far too wide");

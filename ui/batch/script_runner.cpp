@@ -344,6 +344,10 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args&) { SendCharacter(*c.Form.StringGrid, 18); }},
     {"copy-report summary", "press Ctrl+A, then Ctrl+C on the summary of the open report window",
      [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Summary)); }},
+    {"copy-report coefficients",
+     "press Ctrl+A, then Ctrl+C on the coefficients (value, standard error, correct digits) of the open report "
+     "window",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Coefficients)); }},
     {"copy-report table", "press Ctrl+A, then Ctrl+C on the table of the open report window",
      [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Table)); }},
     {"chart", "press Ctrl+G: open the chart window beside the window, or bring it up to date",
