@@ -1,6 +1,6 @@
 // The window driven by random batch scripts, in process: one offscreen
 // QApplication and one window for the run, put back to its start state
-// before every input (ResetForNextScript, which a test holds to the
+// after every input (ResetForNextScript, which a test holds to the
 // transcripts of a new window), so that the time goes to the handlers, not
 // to building windows.
 //
