@@ -1,7 +1,5 @@
 #include "report/coefficient_accuracy.h"
 
-#include <quadmath.h>
-
 #include <Eigen/Core>
 #include <Eigen/QR>
 #include <algorithm>
@@ -14,7 +12,9 @@ namespace curvefit {
 namespace {
 
 using Extended = long double;
-// 113-bit significand: GCC's software quadruple precision (libquadmath).
+// 113-bit significand: the compiler's software quadruple precision (the
+// runtime's soft-float routines; only + - * / and comparisons are used, so
+// no maths library is needed and any x86-64 compiler builds it).
 using Quad = __float128;
 using ExtendedMatrix = Eigen::Matrix<Extended, Eigen::Dynamic, Eigen::Dynamic>;
 using ExtendedVector = Eigen::Matrix<Extended, Eigen::Dynamic, 1>;
@@ -178,7 +178,13 @@ private:
     std::vector<Quad> Powers;  // x_k^j, row by row
 };
 
-bool IsFinite(Quad v) { return !isnanq(v) && !isinfq(v); }
+// inf - inf and NaN - NaN are NaN, the only values unequal to themselves.
+bool IsFinite(Quad v) {
+    const Quad difference = v - v;
+    return difference == difference;
+}
+
+Quad Magnitude(Quad v) { return v < 0 ? -v : v; }
 
 // Whether the scaled normal matrix of the centred x would be at least
 // kCenteringGain better conditioned, and how far it would still be. A
@@ -249,11 +255,11 @@ CoefficientAccuracy EstimateCoefficientAccuracy(std::span<const double> x, std::
     for (int i = 0; i < size; ++i) {
         const Quad error = first[i] + second[i];
         const Quad exact = computed[i] + error;
-        const bool shrinks = fabsq(second[i]) <= kShrinkFactor * fabsq(error) ||
-                             fabsq(second[i]) <= kNegligibleCorrection * fabsq(exact);
+        const bool shrinks = Magnitude(second[i]) <= kShrinkFactor * Magnitude(error) ||
+                             Magnitude(second[i]) <= kNegligibleCorrection * Magnitude(exact);
         if (IsFinite(error) && IsFinite(exact) && shrinks) {
             accuracy.Vouched[i] = true;
-            accuracy.ErrorEstimate[i] = static_cast<double>(fabsq(error));
+            accuracy.ErrorEstimate[i] = static_cast<double>(Magnitude(error));
             accuracy.CorrectDigits[i] =
                 CorrectDigitsOf(static_cast<long double>(error), static_cast<long double>(exact));
         }
