@@ -81,6 +81,19 @@ if [ -f tests/lsan.supp ] && [ -z "${LSAN_OPTIONS:-}" ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 
+# libFuzzer flags of one target.
+target_flags() {
+  case "$1" in
+    # Qt's caches in the one window (fonts, glyphs, key bindings, deferred
+    # deletions) grow in one input and shrink in a later one, so about half
+    # the inputs end holding more blocks than they began with; libFuzzer would
+    # run each again and scan the whole heap, a quarter of the run's time.
+    # Leaks are still caught: LeakSanitizer checks the heap when the run ends,
+    # fails it and shows each leaked block's allocation stack.
+    batch_script) echo "-detect_leaks=0" ;;
+  esac
+}
+
 status=0
 for t in "${targets[@]}"; do
   work="$build/fuzz-corpus/$t"
@@ -93,7 +106,7 @@ for t in "${targets[@]}"; do
   # shellcheck disable=SC2086
   if "$build/fuzz/${t}_fuzzer" "$work" "fuzz/corpus/$t" "${dict[@]}" \
       -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" ${FUZZ_FLAGS:-} >"$log" 2>&1; then
+      -artifact_prefix="$artifacts/" $(target_flags "$t") ${FUZZ_FLAGS:-} >"$log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^stat::average_exec_per_sec|^stat::new_units_added' "$log" \
       | sed 's/^/   /' || true
   else
