@@ -20,12 +20,9 @@ int StoredPointCount(const ComputationState& state) {
 void ClearGridForLoad(GridModel& grid) {
     grid.SetColCount(300);
     grid.SetRowCount(301);
-    // The header column and row are emptied too.
-    for (int c = 0; c < grid.ColCount(); ++c) {
-        for (int r = 0; r < grid.RowCount(); ++r) {
-            grid.SetCell(c, r, std::string());
-        }
-    }
+    // Every cell := "", the header column and row too; at the cost of the
+    // cells that held a text.
+    grid.ClearCells();
 }
 
 LineList ReadPointLines(const std::string& fileName) {

@@ -22,7 +22,8 @@ void ClearGridForLoad(GridModel& grid);
 
 // Reads the file's lines, at most kMaxPoints + 1 of them (one more than fits,
 // so that a longer file is recognised without reading the rest of it).
-// Raises EFOpenError when the file cannot be opened.
+// Raises EFOpenError when the file cannot be opened, EReadError when it
+// cannot be read as lines (a line longer than kMaxLineLength, UTF-16 text).
 LineList ReadPointLines(const std::string& fileName);
 
 // True when the file had more lines than PointTable holds.

@@ -1,5 +1,8 @@
 // The window driven by random batch scripts, in process: one offscreen
-// QApplication for the run, a fresh window, state and modal per input.
+// QApplication and one window for the run, put back to its start state
+// after every input (ResetForNextScript, which a test holds to the
+// transcripts of a new window), so that the time goes to the handlers, not
+// to building windows.
 //
 // An input is a script, optionally preceded by the bytes of a points file
 // and a line "===": "1,2\n3,4\n===\nopen input.txt\nrun\n". "open", the
@@ -9,10 +12,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -23,6 +28,7 @@
 #include "fuzz_check.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/qt/qt_message_filter.h"
 #include "ui/Unit1.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/script_runner.h"
@@ -37,6 +43,27 @@ const std::string kInputFile = "input.txt";
 
 QTemporaryDir* Scratch = nullptr;
 std::vector<std::string> OpenablePaths;
+
+// The one window of the run with what it acts on. Never destroyed: it lives
+// as long as the process, as the window of curvefit-batch does.
+struct Session {
+    Session() : Modal(Boxes), App(curvefit::TitleFromExecutable(kProgram), Modal) {
+        State->Reset();
+        State->OlsDegree = 0;
+        // Not shown: painting after every command, which no transcript
+        // sees, would take most of the time, and after "close" a platform
+        // window would be made again for the next input. Every command works
+        // on it as on a shown one; a screenshot renders it.
+        Form = std::make_unique<curvefit::TForm1>(App, *State);
+    }
+
+    std::ostringstream Boxes;  // boxes outside a script: none are expected
+    curvefit::BatchModal Modal;
+    curvefit::Application App;
+    std::unique_ptr<curvefit::ComputationState> State = std::make_unique<curvefit::ComputationState>();
+    std::unique_ptr<curvefit::TForm1> Form;
+};
+Session* TheSession = nullptr;
 
 std::string ScratchPath(const std::string& name) {
     return QDir(Scratch->path()).absoluteFilePath(QString::fromStdString(name)).toStdString();
@@ -169,6 +196,8 @@ void CheckBoxesStayShort(const std::string& transcript) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace curvefit;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notices that the runner provokes stay out of the fuzzer's log.
+    InstallQtMessageFilter(QtMessageFilter::BatchRunner);
     // Qt keeps a reference to argc; libFuzzer's own flags are not Qt's.
     static int argc = 1;
     static char name[] = "batch_script_fuzzer";
@@ -177,9 +206,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // "close" hides the window; the fuzzing run goes on.
     QApplication::setQuitOnLastWindowClosed(false);
     SetDecimalSeparator('.');
-    Scratch = new QTemporaryDir();
+    // In memory where there is a tmpfs: every save flushes its file and
+    // folder to disk, which on a disk costs more than the rest of a script.
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    Scratch = shm.isDir() && shm.isWritable()
+                  ? new QTemporaryDir(QStringLiteral("/dev/shm/batch_script_fuzzer-XXXXXX"))
+                  : new QTemporaryDir();
     Check(Scratch->isValid(), "a scratch folder can be made");
+    // libFuzzer ends the run with exit(): the folder goes with it (a crash
+    // leaves it for a look at its files).
+    std::atexit([] { delete Scratch; });
     MakeFiles();
+    TheSession = new Session();
     return 0;
 }
 
@@ -197,22 +235,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A first line "# comma" reads and writes numbers with a decimal comma.
     SetDecimalSeparator(script.rfind("# comma\n", 0) == 0 ? ',' : '.');
 
+    Session& session = *TheSession;
     std::ostringstream out;
     std::ostringstream err;
     {
-        BatchModal modal(out);
-        Application app(TitleFromExecutable(kProgram), modal);
-        auto state = std::make_unique<ComputationState>();
-        state->Reset();
-        state->OlsDegree = 0;
-        TForm1 form(app, *state);
-        form.show();
-        ScriptRunner runner(form, app, modal, kProgram, out, err);
+        ScriptRunner runner(*session.Form, session.App, session.Modal, kProgram, out, err);
         std::istringstream in(ConfineScript(script));
         const int status = runner.Run(in);
         Check(status == 0 || status == 2, "the runner ends with 0 or 2");
-        form.close();
     }
+    // The reset comes at the end, so that what the script made (a larger
+    // grid, the report window) is freed within the input: libFuzzer takes an
+    // input that leaves more allocations than it freed for a possible leak,
+    // runs it again and then searches the whole heap, which costs far more
+    // than the script.
+    ResetForNextScript(*session.Form, session.Modal);
     // Deferred deletions of the window's helpers.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CheckBoxesStayShort(out.str());

@@ -1,12 +1,14 @@
 // A points file as a load reads it: the file reader with its 201-line limit
-// (through a file in memory, opened by name), the same text cut in memory,
-// then the point parser, the ordering and the repeated-x test.
+// (through a file in memory, opened by name), the same text cut in memory
+// (both refuse the same texts: a line too long, UTF-16), then the point
+// parser, the ordering and the repeated-x test.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,17 +50,36 @@ std::vector<std::string> AllLines(const curvefit::LineList& lines) {
     return all;
 }
 
+// The reason after "Cannot read ...: ", or nothing when the lines were read.
+template <typename Read>
+std::optional<std::string> Refusal(Read read) {
+    try {
+        read();
+    } catch (const curvefit::EReadError& error) {
+        const std::string& message = error.message();
+        Check(message.size() <= curvefit::fuzz::kLongestBoxText, "a refusal stays short", message);
+        return message.substr(message.find(": "));
+    }
+    return std::nullopt;
+}
+
 void CheckLoad(const std::string& bytes, curvefit::ComputationState& state) {
     using namespace curvefit;
-    const LineList fromFile = ReadPointLines(WriteMemoryFile(bytes));
+    LineList fromFile;
+    const std::optional<std::string> fileRefused =
+        Refusal([&] { fromFile = ReadPointLines(WriteMemoryFile(bytes)); });
     LineList inMemory;
-    inMemory.SetText(bytes, static_cast<std::size_t>(kMaxPoints) + 1);
+    const std::optional<std::string> textRefused =
+        Refusal([&] { inMemory.SetText(bytes, static_cast<std::size_t>(kMaxPoints) + 1); });
+    Check(fileRefused == textRefused, "the file and the text are refused alike",
+          fileRefused.value_or("(read)") + " / " + textRefused.value_or("(read)"));
+    if (fileRefused) return;
     Check(AllLines(fromFile) == AllLines(inMemory), "the file and the text give the same lines");
     Check(fromFile.Count() <= kMaxPoints + 1, "at most 201 lines are read");
     for (int i = 0; i < fromFile.Count(); ++i) {
         const std::string& line = fromFile.Strings(i);
-        Check(line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos,
-              "a line holds no break and no NUL");
+        Check(line.find_first_of("\r\n") == std::string::npos, "a line holds no break");
+        Check(line.size() <= kMaxLineLength, "no line is longer than the longest line read");
     }
     if (ExceedsPointCapacity(fromFile)) return;
 

@@ -71,24 +71,42 @@ struct Target {
     std::optional<mode_t> Mode;  // an existing regular file's permissions
 };
 
+// Why an existing file is not replaced: anything but a regular file (a named
+// pipe, a device, a socket: the name is a door to something else, and
+// replacing it would break that), and a file that nobody may write. Decided
+// by the file's type and mode bits alone, never by opening it, which for a
+// named pipe would wait for a reader; and not by access(), which says yes to
+// everything for root. Nothing when it may be replaced.
+std::optional<std::string> RefusalOf(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return Reason(EISDIR);
+    if (S_ISFIFO(info.st_mode)) return "It is a named pipe, not a regular file";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "It is a device, not a regular file";
+    if (S_ISSOCK(info.st_mode)) return "It is a socket, not a regular file";
+    if (!S_ISREG(info.st_mode)) return "It is not a regular file";
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "The file is read-only";
+    return std::nullopt;
+}
+
 // The file the name stands for: the end of its chain of symbolic links, each
 // read from the link's own folder as the kernel does, so that saving through a
 // link updates what it points to, even a file not there yet, instead of
-// replacing the link. 0, or the reason the chain cannot be followed.
-int FollowLinks(const std::string& path, Target& target) {
+// replacing the link. Nothing, or the reason the chain cannot be followed or
+// its end may not be replaced.
+std::optional<std::string> FollowLinks(const std::string& path, Target& target) {
     target.Path = path;
     for (int links = 0;; ++links) {
         struct stat info {};
         // Nothing there yet; or a fault that creating the file will name.
-        if (lstat(target.Path.c_str(), &info) != 0) return 0;
+        if (lstat(target.Path.c_str(), &info) != 0) return std::nullopt;
         if (!S_ISLNK(info.st_mode)) {
-            if (S_ISREG(info.st_mode)) target.Mode = info.st_mode & 07777;
-            return 0;
+            if (std::optional<std::string> refusal = RefusalOf(info)) return refusal;
+            target.Mode = info.st_mode & 07777;
+            return std::nullopt;
         }
-        if (links == kMaxLinks) return ELOOP;
+        if (links == kMaxLinks) return Reason(ELOOP);
         const std::optional<std::string> next =
             LinkText(target.Path, static_cast<std::size_t>(info.st_size));
-        if (!next) return errno;
+        if (!next) return Reason(errno);
         target.Path = !next->empty() && next->front() == '/' ? *next : FolderOf(target.Path) + *next;
     }
 }
@@ -150,7 +168,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) return Reason(ENOENT);
     Target target;
-    if (const int error = FollowLinks(path, target)) return Reason(error);
+    if (std::optional<std::string> refusal = FollowLinks(path, target)) return refusal;
     const std::string folderPath = FolderOf(target.Path);
     const std::string name = target.Path.substr(folderPath.size());
     if (name.empty()) return Reason(EISDIR);

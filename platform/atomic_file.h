@@ -12,11 +12,17 @@
 
 namespace curvefit {
 
-// Nothing on success; otherwise the system's reason ("Permission denied").
-// The path is taken byte for byte. An existing file keeps its permissions; a
-// new one gets the usual ones (0666 less the umask, which stays as it is). A
-// symbolic link is followed, even to a file not there yet, so the link stays.
-// Any name the file system takes works: the temporary's name stays short.
+// Nothing on success; otherwise the reason ("Permission denied"). The path is
+// taken byte for byte. An existing file keeps its permissions; a new one gets
+// the usual ones (0666 less the umask, which stays as it is). A symbolic link
+// is followed, even to a file not there yet, so the link stays. Any name the
+// file system takes works: the temporary's name stays short.
+//
+// Refused at once, before anything is written, and without ever opening the
+// target (so a named pipe cannot make it wait): a folder ("Is a directory"),
+// a named pipe, a device or a socket ("It is a named pipe, not a regular
+// file", ...), and an existing file without a write permission bit for
+// anyone ("The file is read-only"), whoever runs the program.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace curvefit

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/display_text.h"
 #include "platform/exception.h"
 
 namespace curvefit {
@@ -17,7 +18,7 @@ FileByteSource::FileByteSource(std::string fileName) : FileName(std::move(fileNa
     if (Fd >= 0 && ::fstat(Fd, &info) == 0 && S_ISREG(info.st_mode)) return;
     if (Fd >= 0) ::close(Fd);
     Fd = -1;
-    throw EFOpenError("Cannot open file " + QuoteForMessage(FileName));
+    throw EFOpenError("Cannot open file " + FileNameForMessage(FileName));
 }
 
 FileByteSource::~FileByteSource() {
@@ -28,7 +29,7 @@ std::size_t FileByteSource::Read(char* buffer, std::size_t size) {
     for (;;) {
         const ssize_t got = ::read(Fd, buffer, size);
         if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) throw Exception("Cannot read file " + QuoteForMessage(FileName));
+        if (errno != EINTR) throw Exception("Cannot read file " + FileNameForMessage(FileName));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/display_text.h"
+
 namespace curvefit {
 
 namespace {
@@ -41,8 +43,16 @@ std::string QuoteForMessage(const std::string& text) {
 }
 
 std::string QuoteForMessage(const std::string& text, std::size_t limit, std::size_t shortened) {
-    if (text.size() <= limit) return text;
+    // Counted as shown: a control byte takes four characters ("\x00").
+    std::size_t shown = text.size();
+    for (const char c : text)
+        if (IsEscapedControl(static_cast<unsigned char>(c))) shown += 3;
+    if (shown <= limit) return text;
     return text.substr(0, CharacterBoundary(text, shortened)) + "...";
+}
+
+std::string ShortenedForMessage(const std::string& text) {
+    return text.substr(0, CharacterBoundary(text, ShortenedLength)) + "...";
 }
 
 std::string ErrorBoxText(const std::string& message) {

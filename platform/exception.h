@@ -44,13 +44,25 @@ class EFOpenError : public Exception {
     using Exception::Exception;
 };
 
+// A file that opens but cannot be read as lines of text: "Cannot read file
+// <name>" with the reason (a read error, a line longer than any text line
+// needs, UTF-16 text).
+class EReadError : public Exception {
+    using Exception::Exception;
+};
+
 // The text a message quotes for a piece of user data: the text itself, or,
-// when longer than 256 characters, its first 64 followed by "..." so that no
-// box ever has to lay out megabytes of text.
+// when longer than 256 characters as shown (a control byte shows as four,
+// "\x00"), its first 64 followed by "..." so that no box ever has to lay out
+// megabytes of text.
 std::string QuoteForMessage(const std::string& text);
 // The same with other bounds, for a message that quotes several texts: the
-// text itself up to limit bytes, else its first shortened bytes and "...".
+// text itself up to limit characters as shown, else its first shortened
+// bytes and "...".
 std::string QuoteForMessage(const std::string& text, std::size_t limit, std::size_t shortened);
+
+// The first 64 characters of the text followed by "...", whatever its length.
+std::string ShortenedForMessage(const std::string& text);
 
 // The text of the error box for an exception: its message, followed by "."
 // when the message is not empty and its last character's code is above ".".

@@ -50,12 +50,38 @@ public:
     void SetCell(int col, int row, const std::string& text);
     void SetCell(int col, int row, std::string&& text);
 
+    // Every cell, the header column and row included, becomes the empty
+    // text; the counts and sizes stay. What setting each cell to "" does,
+    // at the cost of the cells that held a text, not of the whole grid.
+    void ClearCells();
+
+    // Bounds of the texts: every cell in a column at or after TextColCount(),
+    // or in a row at or after TextRowCount(), is empty (cells before them may
+    // be empty too). A scan for texts need not look further.
+    int TextColCount() const { return StoredCols; }
+    int TextRowCount() const { return StoredRows; }
+
+    // Back to what the constructor made: its counts and sizes, the header
+    // column and row, every cell empty. The observer stays, and hears of it.
+    void Reset();
+
     void SetObserver(GridObserver* observer) { Observer = observer; }
 
 private:
     void Resize(int cols, int rows);
+    template <class Text>
+    void Write(int col, int row, Text&& text);
+    // Makes room to store cell (col, row), which lies inside the grid.
+    void Store(int col, int row);
+    // Stores exactly cols x rows cells, keeping the texts inside both.
+    void Relayout(int cols, int rows);
+    std::string* StoredCell(int col, int row);
     void Notify() { if (Observer) Observer->GridChanged(); }
 
+    int InitialCols;
+    int InitialRows;
+    int InitialColWidth;
+    int InitialRowHeight;
     int Cols;
     int Rows;
     int FixedColCount = 1;
@@ -63,7 +89,13 @@ private:
     int ColWidth;
     int RowHeight;
     unsigned SizesSet = 0;
-    std::vector<std::string> Cells;  // column-major: Cells[col * Rows + row]
+    // Only the cells of columns 0 .. StoredCols - 1 and rows 0 ..
+    // StoredRows - 1 are stored, column-major (Cells[col * StoredRows +
+    // row]); every other cell is empty. A grid of 500 x 500 that shows a
+    // table of 5 x 51 stores little more than that table.
+    int StoredCols = 0;
+    int StoredRows = 0;
+    std::vector<std::string> Cells;
     GridObserver* Observer = nullptr;
 };
 

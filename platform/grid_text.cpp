@@ -52,8 +52,11 @@ GridRect GridRect::United(const GridRect& other) const {
 std::optional<GridRect> UsedArea(const GridModel& grid) {
     int lastCol = -1;
     int lastRow = -1;
-    for (int c = 0; c < grid.ColCount(); ++c) {
-        for (int r = 0; r < grid.RowCount(); ++r) {
+    // No text lies beyond the bounds the grid keeps.
+    const int cols = std::min(grid.ColCount(), grid.TextColCount());
+    const int rows = std::min(grid.RowCount(), grid.TextRowCount());
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r) {
             if (grid.Cell(c, r).empty()) continue;
             lastCol = c;
             lastRow = std::max(lastRow, r);

@@ -42,9 +42,8 @@ void ShowCoefficientTable(const ComputationState& state, int n, GridModel& grid)
 void ClearGridForRun(GridModel& grid) {
     grid.SetColCount(kRunGridSize);
     grid.SetRowCount(kRunGridSize);
-    for (int c = 0; c < grid.ColCount(); ++c) {
-        for (int r = 0; r < grid.RowCount(); ++r) grid.SetCell(c, r, std::string());
-    }
+    // Every cell := "", at the cost of the cells that held a text.
+    grid.ClearCells();
 }
 
 std::optional<std::string> SplineRunRefusal(const ComputationState& state) {

@@ -13,8 +13,10 @@
 #include "dataset/point_file.h"
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
+#include "platform/absolute_path.h"
 #include "platform/byte_source.h"
 #include "platform/convert.h"
+#include "platform/display_text.h"
 #include "platform/exception.h"
 #include "platform/line_list.h"
 #include "plot/curve_plot.h"
@@ -308,7 +310,7 @@ void TForm1::LoadPoints() {
             ShowMessage(kTooManyLinesMessage);
             return;
         }
-        Edit1->SetText(OpenDialog1->FileName());
+        Edit1->SetText(FileNameForDisplay(OpenDialog1->FileName()));
         ParsePoints(lines, State);
         State.PointCount = lines.Count();
     } else {
@@ -351,7 +353,7 @@ void TForm1::LoadReadPoints(bool chosen) {
 void TForm1::LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points) {
     Last.Load([&] {
         ResetForLoad();
-        Edit1->SetText(name);
+        Edit1->SetText(FileNameForDisplay(name));
         StorePoints(points, State);
         LoadReadPoints(true);
     });
@@ -480,7 +482,7 @@ void TForm1::Edit6Change(QObject*) { Edit9->SetText(SplineResultText(State, Edit
 void TForm1::Edit6KeyPress(QObject*, int& Key) { FilterNumericKey(EditReader(*Edit6), Key); }
 
 void TForm1::OpenFileWhenIdle(const std::string& path) {
-    const std::string absolute = FromQString(QDir::current().absoluteFilePath(ToQString(path)));
+    const std::string absolute = AbsolutePath(path);
     QMetaObject::invokeMethod(this, [this, absolute] { OpenFileNow(absolute); }, Qt::QueuedConnection);
 }
 

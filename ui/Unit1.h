@@ -139,6 +139,12 @@ public:
     // message loop is back, so that the window is on screen before any box,
     // and a drag source is not kept waiting while a box is open.
     void OpenFileWhenIdle(const std::string& path);
+    // Puts the window, its controls and the state back as the constructor
+    // left them, so that a window used over and over (a fuzzer's) behaves as
+    // a new one would. Whether it is shown is its owner's business, as after
+    // the constructor: a window that was closed stays closed. Defined in
+    // form_reset.cpp.
+    void ResetToStart();
 
 protected:
     // One local file may be dropped on the window; anything else is refused.

@@ -45,6 +45,32 @@ CommandLine Error(const ProgramDescription& program, const std::string& what) {
     return {CommandLine::Outcome::Error, std::nullopt, program.Name + ": " + what + " (try --help)\n"};
 }
 
+// The arguments that are no options, as the bytes the caller gave: a file
+// name that is not UTF-8 would not survive the trip through a QString. Every
+// argument after the first "--" is one; before it, "-" is one and anything
+// else starting with "-" is an option (the line has been parsed, so these can
+// only be the options this program takes).
+std::vector<std::string> PositionalBytes(int argc, const char* const* argv) {
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+            positional.push_back(argument);
+        }
+    }
+    return positional;
+}
+
+// The one argument of a line that starts the program, in bytes.
+void TakeArgumentBytes(CommandLine& line, int argc, const char* const* argv) {
+    if (line.What != CommandLine::Outcome::Start || !line.Argument) return;
+    const std::vector<std::string> positional = PositionalBytes(argc, argv);
+    if (positional.size() == 1) line.Argument = positional.front();
+}
+
 }  // namespace
 
 std::string VersionText(const std::string& programName) {
@@ -90,7 +116,9 @@ CommandLine ParseCommandLine(const ProgramDescription& program, const QStringLis
 CommandLine ParseCommandLine(const ProgramDescription& program, int argc, const char* const* argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return ParseCommandLine(program, arguments);
+    CommandLine line = ParseCommandLine(program, arguments);
+    TakeArgumentBytes(line, argc, argv);
+    return line;
 }
 
 ProgramStart::ProgramStart(const ProgramDescription& program, int argc, char** argv) {
@@ -118,7 +146,9 @@ void ProgramStart::Start(const ProgramDescription& program, int argc, char** arg
     QtArgc = argc;
     QtArgv.assign(argv, argv + argc + 1);
     App = std::make_unique<QApplication>(QtArgc, QtArgv.data());
+    // QApplication has taken its own options out of QtArgv.
     Read = ParseCommandLine(program, QCoreApplication::arguments());
+    TakeArgumentBytes(Read, QtArgc, QtArgv.data());
 }
 
 std::optional<int> FinishWithoutStarting(const CommandLine& line, std::ostream& out, std::ostream& err) {

@@ -26,7 +26,8 @@ struct ProgramDescription {
 struct CommandLine {
     enum class Outcome { Start, Help, Version, Error };
     Outcome What = Outcome::Start;
-    // Start: the argument, when one was given.
+    // Start: the argument, when one was given, byte for byte as the caller
+    // gave it (from argv; the QStringList form has only the UTF-8 of its text).
     std::optional<std::string> Argument;
     // Help: the usage; Version: "NAME 1.0.0"; Error: one line naming the
     // fault, ending in "(try --help)". Each ends in a line break.

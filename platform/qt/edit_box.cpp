@@ -78,6 +78,13 @@ void TEdit::SetText(const std::string& text) {
     if (OnChange) OnChange();
 }
 
+void TEdit::ResetText(const std::string& text) {
+    // QLineEdit::setText forgets the undo history and the selection, and
+    // tells only textChanged, to which no handler listens.
+    setText(ToQString(text));
+    setCursorPosition(0);
+}
+
 int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 int TEdit::SelLength() const { return hasSelectedText() ? selectionLength() : 0; }

@@ -33,6 +33,9 @@ public:
     // before returning, unguarded, so that its error ends the command that
     // set the text. The same text changes nothing and runs nothing.
     void SetText(const std::string& text);
+    // The box as it was made with this text: caret at 0, nothing selected,
+    // nothing to undo. No handler runs.
+    void ResetText(const std::string& text);
 
     // Caret position, or the start of the selection; selection length (0
     // without one). Positions count UTF-16 units, as QLineEdit does.

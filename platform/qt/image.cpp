@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "platform/display_text.h"
 #include "platform/exception.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/picture_file.h"
@@ -66,6 +67,17 @@ void TImage::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
+void TImage::ResetToStart() {
+    // Only a first use of the canvas can have drawn on it.
+    if (!Pictured) return;
+    Surface = curvefit::Canvas(Surface.Width(), Surface.Height());
+    Surface.SetObserver(this);
+    Shown = QImage();
+    Pictured = false;
+    Stale = true;
+    update();
+}
+
 void TImage::AddContextAction(QAction* action) { ExtraActions.push_back(action); }
 
 void TImage::CopyPicture() {
@@ -81,7 +93,7 @@ void TImage::SavePictureAs() {
     const std::optional<std::string> path = App.Modal().SaveFile(kPictureFileFilter, "");
     if (!path) return;
     if (const std::optional<std::string> reason = SaveCanvasAsPng(Surface, *path))
-        throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
+        throw Exception("Cannot create file " + FileNameForMessage(*path) + ": " + *reason);
 }
 
 }  // namespace curvefit

@@ -38,6 +38,9 @@ public:
     // an image. Nothing before the first plot, as the menu is not offered then.
     void CopyPicture();
 
+    // Back to no picture: a white canvas, the pen black at (0, 0).
+    void ResetToStart();
+
     // Adds a command to the context menu, after its own.
     void AddContextAction(QAction* action);
     const std::vector<QAction*>& ContextActions() const { return ExtraActions; }

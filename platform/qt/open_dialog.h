@@ -29,6 +29,12 @@ public:
     // Nothing: the next Execute shows the dialog as usual.
     void SetPresetAnswer(std::optional<std::string> path) { Preset = std::move(path); }
 
+    // No file chosen yet, no answer preset.
+    void ResetToStart() {
+        Chosen.clear();
+        Preset.reset();
+    }
+
 private:
     Application& App;
     std::string FilterText;

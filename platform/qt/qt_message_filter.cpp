@@ -7,10 +7,12 @@ namespace curvefit {
 namespace {
 
 QtMessageHandler NextHandler = nullptr;
+QtMessageFilter Filter = QtMessageFilter::Program;
 
 void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (IsRuntimeDirNotice(type, message)) return;
     if (IsOffscreenWindowNotice(type, message, QGuiApplication::platformName())) return;
+    if (Filter == QtMessageFilter::BatchRunner && IsInvalidSelectionNotice(type, message)) return;
     if (NextHandler) NextHandler(type, context, message);
 }
 
@@ -27,7 +29,13 @@ bool IsOffscreenWindowNotice(QtMsgType type, const QString& message, const QStri
            message.endsWith(QLatin1String("()"));
 }
 
-QtMessageHandler InstallQtMessageFilter() {
+bool IsInvalidSelectionNotice(QtMsgType type, const QString& message) {
+    return type == QtWarningMsg &&
+           message.startsWith(QLatin1String("QLineEdit::setSelection: Invalid start position ("));
+}
+
+QtMessageHandler InstallQtMessageFilter(QtMessageFilter filter) {
+    Filter = filter;
     const QtMessageHandler previous = qInstallMessageHandler(FilterMessage);
     if (previous != FilterMessage) NextHandler = previous;  // installed twice: keep the chain
     return NextHandler;

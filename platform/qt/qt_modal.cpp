@@ -1,8 +1,10 @@
 #include "platform/qt/qt_modal.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/display_text.h"
 #include "platform/qt/file_filter.h"
 #include "platform/qt/qt_text.h"
 
@@ -59,7 +61,8 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return FromQString(QFileInfo(files.front()).absoluteFilePath());
+    // The name as the file system knows it (the locale's 8-bit encoding).
+    return QFile::encodeName(QFileInfo(files.front()).absoluteFilePath()).toStdString();
 }
 
 }  // namespace
@@ -71,7 +74,9 @@ std::string ExecutableFileName(const std::string& path) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const std::string& caption,
                                             const std::string& text) {
-    auto box = std::make_unique<QMessageBox>(icon, ToQString(caption), ToQString(text),
+    // A text from outside (a line of a points file) may hold bytes a box
+    // cannot show: they are shown as \xHH.
+    auto box = std::make_unique<QMessageBox>(icon, ToQString(caption), ToQString(EscapeControlCharacters(text)),
                                              QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     // No parent and no place of its own: the dialog centres itself on the

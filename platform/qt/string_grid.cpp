@@ -14,12 +14,14 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
 
 #include "platform/atomic_file.h"
+#include "platform/display_text.h"
 #include "platform/exception.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
@@ -53,6 +55,19 @@ void ShowToolTip(QHelpEvent* event, const QString& text, QWidget* widget) {
         QToolTip::showText(event->globalPos(), text, widget);
     }
 }
+
+// A header whose thickness the grid fixes (the top one's height, the left
+// one's width): its size hint is that size. QHeaderView would measure the
+// texts of up to 200 sections for it after every change of the table, only
+// for the fixed size to win.
+class GridHeader : public QHeaderView {
+public:
+    GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+
+    QSize sizeHint() const override {
+        return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight()) : QSize(minimumWidth(), length());
+    }
+};
 
 }  // namespace
 
@@ -167,6 +182,8 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 TStringGrid::TStringGrid(QWidget* parent, Application* app) : QTableView(parent), App(app) {
     Table = new GridTableModel(
         Grid, [this](int col, int row) { return ToQString(ToolTipText(col, row)); }, this);
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(Table);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -414,7 +431,7 @@ void TStringGrid::SaveTableAs() {
     const std::optional<GridRect> used = UsedArea(Grid);
     const std::string csv = used ? CsvText(Grid, *used) : std::string();
     if (const std::optional<std::string> reason = WriteFileAtomically(*path, csv))
-        throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
+        throw Exception("Cannot create file " + FileNameForMessage(*path) + ": " + *reason);
 }
 
 void TStringGrid::SaveTableCommand() {
@@ -422,6 +439,17 @@ void TStringGrid::SaveTableCommand() {
 }
 
 void TStringGrid::AddContextAction(QAction* action) { ExtraActions.push_back(action); }
+
+void TStringGrid::ResetToStart() {
+    Grid.Reset();
+    CustomWidths.clear();
+    Flush();
+    clearSelection();
+    selectionModel()->clearCurrentIndex();
+    ChosenRect.reset();
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+}
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::SelectAll)) {

@@ -111,6 +111,11 @@ public:
     void AddContextAction(QAction* action);
     const std::vector<QAction*>& ContextActions() const { return ExtraActions; }
 
+    // Back to the grid as it was made: the model's reset (counts, sizes,
+    // headers, every cell empty), no column the user widened, nothing
+    // selected, scrolled to the top left.
+    void ResetToStart();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -3,6 +3,7 @@
 #   PROGRAM, ARGS (separated by |)     what to run
 #   STDOUT_TO                          a file for standard output (/dev/full),
 #                                      or "closed-pipe": through CLOSED_PIPE
+#   STDIN_FROM                         a file (or folder) for standard input
 #   UNSET_ENV, SET_ENV (;-lists)       variables to remove / NAME=VALUE to set
 #                                      (| separates as well)
 #   PRIVATE_DIR_MODE_755               a folder made with mode 0755 (for SET_ENV)
@@ -34,8 +35,13 @@ if(STDOUT_TO STREQUAL "closed-pipe")
 elseif(STDOUT_TO)
   set(output OUTPUT_FILE ${STDOUT_TO})
 endif()
+set(input "")
+if(STDIN_FROM)
+  set(input INPUT_FILE ${STDIN_FROM})
+endif()
 execute_process(
   COMMAND ${command}
+  ${input}
   ${output}
   ERROR_VARIABLE err
   RESULT_VARIABLE status)

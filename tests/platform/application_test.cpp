@@ -47,6 +47,18 @@ TEST(ExceptionTest, QuoteForMessage) {
     EXPECT_EQ(QuoteForMessage(std::string(1 << 20, 'z')), std::string(64, 'z') + "...");
 }
 
+// A control byte shows as four characters ("\x00"): a text is long by what
+// a box shows of it.
+TEST(ExceptionTest, QuoteForMessageCountsControlBytesAsShown) {
+    const std::string fits = "2.5" + std::string(63, '\0') + "x";  // 3 + 252 + 1 = 256 shown
+    EXPECT_EQ(QuoteForMessage(fits), fits);
+    const std::string over = "2.5" + std::string(64, '\0');  // 259 shown
+    EXPECT_EQ(QuoteForMessage(over), "2.5" + std::string(61, '\0') + "...");
+    // TAB and LF show as themselves.
+    const std::string tabs(256, '\t');
+    EXPECT_EQ(QuoteForMessage(tabs), tabs);
+}
+
 TEST(ExceptionTest, QuoteForMessageKeepsUtf8CharactersWhole) {
     const std::string tail(300, 'b');
     // "é" (2 bytes) at bytes 63..64: cut before it.

@@ -1,7 +1,13 @@
 #include "platform/atomic_file.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -179,6 +185,106 @@ TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheFileItNames) {
     EXPECT_EQ(WriteFileAtomically(Path("loop1"), "x"),
               std::optional<std::string>("Too many levels of symbolic links"));
     EXPECT_TRUE(fs::is_symlink(Folder / "loop1"));
+}
+
+// The save run in a child process that may take at most `seconds`: a save
+// that waited on its target (a named pipe nobody reads) fails the test
+// instead of hanging it. The reason, as WriteFileAtomically gives it, or
+// "(timed out)".
+std::optional<std::string> SaveWithinSeconds(const std::string& path, const std::string& bytes,
+                                             int seconds) {
+    int channel[2];
+    if (pipe(channel) != 0) return "(no pipe)";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const std::optional<std::string> reason = WriteFileAtomically(path, bytes);
+        const std::string answer = reason ? "!" + *reason : "ok";
+        const ssize_t written = write(channel[1], answer.data(), answer.size());
+        _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    close(channel[1]);
+    pollfd ready{channel[0], POLLIN, 0};
+    std::string answer;
+    if (poll(&ready, 1, seconds * 1000) == 1) {
+        char buffer[512];
+        for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+    }
+    close(channel[0]);
+    if (answer.empty()) {
+        kill(child, SIGKILL);
+        answer = "!(timed out)";
+    }
+    waitpid(child, nullptr, 0);
+    if (answer == "ok") return std::nullopt;
+    return answer.substr(1);
+}
+
+// Targets that are never replaced: each refusal comes at once, with its
+// reason, leaves the target as it was and no temporary behind.
+TEST_F(AtomicFileTest, NonRegularAndReadOnlyTargetsAreRefusedAtOnce) {
+    const std::string fifo = Path("pipe.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    const std::string socketPath = Path("socket.csv");
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_directory(Folder / "folder.csv");
+    ASSERT_FALSE(WriteFileAtomically(Path("readonly.csv"), "old").has_value());
+    ASSERT_EQ(chmod(Path("readonly.csv").c_str(), 0444), 0);
+    ASSERT_FALSE(WriteFileAtomically(Path("owner-only.csv"), "old").has_value());
+    ASSERT_EQ(chmod(Path("owner-only.csv").c_str(), 0400), 0);
+    fs::create_symlink("readonly.csv", Folder / "link-to-readonly.csv");
+    fs::create_symlink("pipe.png", Folder / "link-to-pipe.png");
+    // A device only root can make; a link to /dev/null would risk the real one.
+    const bool device = geteuid() == 0 && mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+    struct Case {
+        std::string name;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {"pipe.png", "It is a named pipe, not a regular file"},
+        {"link-to-pipe.png", "It is a named pipe, not a regular file"},
+        {"socket.csv", "It is a socket, not a regular file"},
+        {"folder.csv", "Is a directory"},
+        {"readonly.csv", "The file is read-only"},
+        {"owner-only.csv", "The file is read-only"},
+        {"link-to-readonly.csv", "The file is read-only"},
+    };
+    if (device) cases.push_back({"null", "It is a device, not a regular file"});
+    const std::vector<std::string> before = Entries(Folder);
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaveWithinSeconds(Path(c.name), "new", 10), std::optional<std::string>(c.reason)) << c.name;
+        EXPECT_EQ(Entries(Folder), before) << c.name;
+    }
+    close(listening);
+    struct stat info {};
+    ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Read(Folder / "readonly.csv"), "old");
+    EXPECT_EQ(Permissions(Folder / "readonly.csv"), 0444u);
+    EXPECT_TRUE(fs::is_symlink(Folder / "link-to-readonly.csv"));
+    if (!device) GTEST_SKIP() << "a device can be made by root only; the other targets were tested";
+}
+
+// Any write bit lets the file be replaced: the program need not be able to
+// write it itself, since it writes a new file and renames it.
+TEST_F(AtomicFileTest, AFileWithAnyWriteBitIsReplaced) {
+    for (const mode_t mode : {0200u, 0420u, 0402u, 0644u}) {
+        const std::string path = Path("table.csv");
+        ASSERT_FALSE(WriteFileAtomically(path, "old").has_value());
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        EXPECT_EQ(WriteFileAtomically(path, "new"), std::nullopt) << std::oct << mode;
+        EXPECT_EQ(Permissions(path), mode) << std::oct << mode;
+        ASSERT_EQ(chmod(path.c_str(), 0600), 0);  // readable by a user who is not root
+        EXPECT_EQ(Read(path), "new") << std::oct << mode;
+        fs::remove(path);
+    }
 }
 
 // What inotify saw in each watched folder: "create NAME", "from NAME", "to NAME".

@@ -233,5 +233,85 @@ TEST(GridModelTest, LargeGridIsAddressedColumnByColumn) {
     EXPECT_EQ(grid.Cell(299, 0), "top");
 }
 
+// Clearing empties every cell, headers included, keeps the counts and sizes,
+// and tells the observer only when a text went.
+TEST(GridModelTest, ClearCellsEmptiesEveryCellAndKeepsTheRest) {
+    GridModel grid(7, 5, 33, 21);
+    grid.SetColCount(1);  // the header column goes
+    grid.SetColCount(7);
+    FillTagged(grid);
+    CountingObserver observer;
+    grid.SetObserver(&observer);
+    grid.ClearCells();
+    EXPECT_EQ(observer.Calls, 1);
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(grid.Cell(c, r), "") << c << ":" << r;
+    EXPECT_EQ(grid.ColCount(), 7);
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.FixedCols(), 0);
+    EXPECT_EQ(grid.DefaultColWidth(), 33);
+    // Nothing to clear: nothing changed.
+    grid.ClearCells();
+    grid.SetCell(3, 3, "");
+    EXPECT_EQ(observer.Calls, 1);
+    grid.SetCell(6, 4, "last");
+    EXPECT_EQ(grid.Cell(6, 4), "last");
+}
+
+TEST(GridModelTest, ResetGoesBackToTheConstructedGrid) {
+    GridModel grid(9, 4, 30, 15);
+    grid.SetColCount(1);
+    grid.SetRowCount(300);
+    grid.SetDefaultColWidth(64);
+    grid.SetDefaultRowHeight(24);
+    FillTagged(grid);
+    CountingObserver observer;
+    grid.SetObserver(&observer);
+    const unsigned sizes = grid.SizeGeneration();
+    grid.Reset();
+    EXPECT_EQ(observer.Calls, 1);
+    EXPECT_NE(grid.SizeGeneration(), sizes);  // a view drops the widths it was given
+    EXPECT_EQ(grid.ColCount(), 9);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.DefaultColWidth(), 30);
+    EXPECT_EQ(grid.DefaultRowHeight(), 15);
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(grid.Cell(c, r), "");
+}
+
+// The bounds of the texts hold whatever the order of writes, resizes and
+// clears; a scan within them finds every text.
+TEST(GridModelTest, TextBoundsHoldEveryText) {
+    GridModel grid;
+    EXPECT_EQ(grid.TextColCount(), 0);
+    EXPECT_EQ(grid.TextRowCount(), 0);
+    grid.SetColCount(500);
+    grid.SetRowCount(500);
+    EXPECT_EQ(grid.TextColCount(), 0);  // a larger grid stores nothing more
+    const int writes[][2] = {{0, 0}, {4, 50}, {2, 3}, {120, 7}, {499, 499}, {1, 200}};
+    for (const auto& at : writes) {
+        grid.SetCell(at[0], at[1], Tag(at[0], at[1]));
+        for (const auto& done : writes) {
+            if (&done > &at) break;
+            EXPECT_LT(done[0], grid.TextColCount());
+            EXPECT_LT(done[1], grid.TextRowCount());
+            EXPECT_EQ(grid.Cell(done[0], done[1]), Tag(done[0], done[1]));
+        }
+        EXPECT_LE(grid.TextColCount(), grid.ColCount());
+        EXPECT_LE(grid.TextRowCount(), grid.RowCount());
+    }
+    grid.SetRowCount(100);
+    EXPECT_LE(grid.TextRowCount(), 100);
+    EXPECT_EQ(grid.Cell(4, 50), Tag(4, 50));
+    grid.SetRowCount(500);
+    EXPECT_EQ(grid.Cell(1, 200), "");  // gone with the rows, not back
+    EXPECT_EQ(grid.Cell(499, 499), "");
+    grid.ClearCells();
+    EXPECT_EQ(grid.TextColCount(), 0);
+    EXPECT_EQ(grid.TextRowCount(), 0);
+}
+
 }  // namespace
 }  // namespace curvefit

@@ -18,6 +18,7 @@
 #include "ui/batch/batch_commands.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/script_runner.h"
+#include "batch_run.h"
 
 namespace curvefit::test {
 namespace {
@@ -224,26 +225,6 @@ TEST(BatchCommands, EveryFormCanBeMatched) {
         EXPECT_NE(command.Handler, nullptr) << command.Syntax;
     }
     for (const auto& [word, count] : withoutLiterals) EXPECT_LE(count, 1) << word;
-}
-
-struct Outcome {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-// A script through the runner on a window of its own.
-Outcome RunScript(const std::string& script) {
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    std::ostringstream out, err;
-    BatchModal modal(out);
-    Application app("curvefit", modal);
-    TForm1 form(app, *state);
-    ScriptRunner runner(form, app, modal, "curvefit", out, err);
-    std::istringstream lines(script);
-    const int status = runner.Run(lines);
-    return {status, out.str(), err.str()};
 }
 
 // Every form whose last argument is a word refuses one word more before it

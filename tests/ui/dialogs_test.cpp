@@ -35,6 +35,14 @@ TEST(MessageBoxes, CarryCaptionTextAndOneOkButton) {
     EXPECT_EQ(box->textFormat(), Qt::PlainText);  // user text is never markup
 }
 
+// A byte of a points file that a box cannot show (a NUL, an escape) is shown
+// as \xHH; a TAB stays.
+TEST(MessageBoxes, ShowControlCharactersEscaped) {
+    const auto box = MakeMessageBox(QMessageBox::Critical, "curvefit",
+                                    std::string("'5\0\x1b\t' is not a valid floating point value.", 43));
+    EXPECT_EQ(box->text(), "'5\\x00\\x1B\t' is not a valid floating point value.");
+}
+
 TEST(MessageBoxes, ExecutableFileNameDropsTheFolder) {
     EXPECT_EQ(ExecutableFileName("/usr/local/bin/curvefit"), "curvefit");
     EXPECT_EQ(ExecutableFileName("curvefit.exe"), "curvefit.exe");

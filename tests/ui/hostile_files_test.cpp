@@ -1,12 +1,14 @@
 // Files nobody would choose on purpose, loaded through the window: each must
 // end in the load's own message or error box, read no more of the file than
-// the 201 lines it needs, and never crash or hang.
+// the 201 lines it needs (and no line beyond the longest one read), and never
+// crash or hang.
 #include <QFile>
 #include <cfloat>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/read_counter.h"
+#include "tests/support/utf16_text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -25,6 +27,7 @@ using Strings = std::vector<std::string>;
 constexpr qint64 kMiB = 1024 * 1024;
 
 using testing::BytesReadSoFar;
+using testing::Utf16;
 
 std::string ConversionError(const std::string& quoted) {
     return "error: '" + quoted + "' is not a valid floating point value.";
@@ -85,10 +88,10 @@ TEST_F(HostileFileTest, HugeFileOfShortLinesIsRefusedAfterReadingItsStart) {
     EXPECT_LT(read, kMiB) << "bytes read: " << read;
 }
 
-TEST_F(HostileFileTest, OneHundredMegabyteLineQuotesOnlyItsStart) {
+TEST_F(HostileFileTest, LongLineQuotesOnlyItsStart) {
     // Digits only, so the conversion has to look at the whole x text: far
-    // beyond the range of a double.
-    const std::string path = WriteRepeated("long-line.txt", "", "1234567890", 100 * kMiB, ",1\n");
+    // beyond the range of a double, and just within the longest line.
+    const std::string path = WriteRepeated("long-line.txt", "", "1234567890", 65000, ",1\n");
     Load(path);
     ExpectRefusedWith(ConversionError(std::string("1234567890123456789012345678901234567890") +
                                       "123456789012345678901234" + "..."),
@@ -96,12 +99,82 @@ TEST_F(HostileFileTest, OneHundredMegabyteLineQuotesOnlyItsStart) {
 }
 
 TEST_F(HostileFileTest, LongYTextQuotesOnlyItsStart) {
-    const std::string path = WriteRepeated("long-y.txt", "1,", "ab", 4 * kMiB);
+    const std::string path = WriteRepeated("long-y.txt", "1,", "ab", 65000);
     Load(path);
     std::string start;
     while (start.size() < 64) start += "ab";
     ExpectRefusedWith(ConversionError(start + "..."), path);
     EXPECT_EQ(State->PointTable[0][0], 1.0);  // the x before it was stored
+}
+
+// Files that cannot be read as lines: refused like a file that cannot be
+// opened (the boxes, the file name included, keep the earlier load), with
+// one sentence that says why.
+struct UnreadableCase {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+};
+
+class UnreadableFileTest : public HostileFileTest,
+                           public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFileTest, IsRefusedWithTheReason) {
+    const std::string path = WriteFile("unreadable.txt", GetParam().bytes);
+    Load(path);
+    EXPECT_EQ(Modal.Shown, Strings{"error: Cannot read file " + path + ": " + GetParam().reason + "."});
+    EXPECT_EQ(State->PointCount, 0);
+    EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
+}
+
+const std::string kPoints = "3,1\r\n1,2\r\n2,5\r\n";
+const std::string kUtf16 = "it is UTF-16 text; save it as UTF-8 to load it";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    ::testing::Values(
+        UnreadableCase{"line_of_64KiB_and_1", std::string(64 * 1024 + 1, '7') + ",1\n",
+                       "line 1 is longer than 65536 bytes"},
+        UnreadableCase{"long_line_3", "1,2\n3,4\n5," + std::string(64 * 1024, '6') + "\n7,8\n",
+                       "line 3 is longer than 65536 bytes"},
+        UnreadableCase{"utf16le_with_bom", "\xff\xfe" + Utf16(kPoints, false), kUtf16},
+        UnreadableCase{"utf16be_with_bom", "\xfe\xff" + Utf16(kPoints, true), kUtf16},
+        UnreadableCase{"utf16le_without_bom", Utf16(kPoints, false), kUtf16},
+        UnreadableCase{"utf16be_without_bom", Utf16(kPoints, true), kUtf16}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+// Files of one huge line, sparse (so that the test writes almost nothing):
+// refused after reading little more than the longest line, in no time and
+// memory, like a file that cannot be opened.
+TEST_F(HostileFileTest, HugeLineIsRefusedWithoutReadingOn) {
+    const struct {
+        const char* name;
+        const char* head;  // then NUL bytes up to the size
+        qint64 size;
+    } cases[] = {
+        {"gigabyte-line.txt", "1234567890", 1024 * kMiB},
+        // Only NUL bytes: one line of them, not UTF-16.
+        {"zeros.txt", "", 64 * kMiB},
+    };
+    for (const auto& c : cases) {
+        Modal.Shown.clear();
+        const std::string path = WriteFile(c.name, c.head);
+        {
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        const long long before = BytesReadSoFar();
+        Load(path);
+        const long long read = BytesReadSoFar() - before;
+        EXPECT_EQ(Modal.Shown,
+                  Strings{"error: Cannot read file " + path + ": line 1 is longer than 65536 bytes."});
+        EXPECT_EQ(State->PointCount, 0);
+        EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
+        if (before >= 0) {
+            EXPECT_LT(read, kMiB) << c.name << ": bytes read: " << read;
+        }
+    }
 }
 
 struct HostileCase {
@@ -123,12 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
     Bytes, HostileContentTest,
     ::testing::Values(
         // Binary bytes go to the conversion as they are.
-        HostileCase{"high_bytes", "\xff\xfe\xfd,1\n", ConversionError("\xff\xfe\xfd")},
+        HostileCase{"high_bytes", "\xfd\xfe\xff,1\n", ConversionError("\xfd\xfe\xff")},
         HostileCase{"high_bytes_in_y", "1,2\n3,\x80\x81\x82\n", ConversionError("\x80\x81\x82")},
         HostileCase{"control_bytes", "\x01\x02\x1b,\x7f\n", ConversionError("\x01\x02\x1b")},
-        // A PNG: its first line holds no comma; reading stops at its first NUL.
+        // A PNG: its first line holds no comma.
         HostileCase{"png_header", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ConversionError("")},
-        HostileCase{"nul_inside_the_y_text", std::string("1,2\n3,\0\n4,5\n", 12), ConversionError("")},
+        // A NUL byte is a bad character of its line, never the end of the file.
+        HostileCase{"nul_inside_the_y_text", std::string("1,2\n3,\0\n4,5\n", 12),
+                    ConversionError(std::string(1, '\0'))},
+        HostileCase{"nul_in_line_3", std::string("1,2\n3,4\n5\0,6\n7,8\n", 17),
+                    ConversionError(std::string("5\0", 2))},
+        HostileCase{"nul_after_the_number", std::string("1,2\n3,4\0garbage\n9,9\n", 21),
+                    ConversionError(std::string("4\0garbage", 9))},
+        // NUL bytes show as four characters each ("\x00"): 93 of them make
+        // the text long as shown, and it is quoted short (found by fuzzing).
+        HostileCase{"nul_padding", "5,1\n7,2.5" + std::string(93, '\0') + "\n",
+                    ConversionError("2.5" + std::string(61, '\0') + "...")},
         // Lines of only commas or only spaces.
         HostileCase{"only_commas", ",,,,\n,,\n", ConversionError("")},
         HostileCase{"only_spaces", "      \n   \n", ConversionError("")},
@@ -146,30 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionError("1e99999999999999999999")}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HostileFileTest, NulEndsTheFile) {
-    const std::string path = WriteFile("nul.txt", std::string("3,4\n1,2\0garbage\n9,9\n", 20));
-    Load(path);
-    EXPECT_TRUE(Modal.Shown.empty());
-    EXPECT_EQ(LoadBoxes(), (Strings{path, "1", "3", "2"}));
-}
-
-TEST_F(HostileFileTest, FileOfNulBytesLoadsNoPointsWithoutReadingOn) {
-    // 64 MiB of zeros (a sparse file): nothing before the first NUL.
-    const std::string path = WriteFile("zeros.txt", "");
-    {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.resize(64 * kMiB));
-    }
-    const long long before = BytesReadSoFar();
-    Load(path);
-    const long long read = BytesReadSoFar() - before;
-    EXPECT_TRUE(Modal.Shown.empty());
-    EXPECT_EQ(LoadBoxes(), (Strings{path, "0", "0", "0"}));
-    EXPECT_EQ(State->PointCount, 0);
-    if (before < 0) GTEST_SKIP() << "no read counter in /proc/self/io";
-    EXPECT_LT(read, kMiB) << "bytes read: " << read;
-}
 
 TEST_F(HostileFileTest, ValuesAtTheEdgesOfTheDoubleRangeLoad) {
     // Below the smallest double reads as 0; the largest double reads as itself.

@@ -8,6 +8,10 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "form_fixture.h"
@@ -15,6 +19,7 @@
 #include "ui/batch/drop_events.h"
 #include "ui/batch/script_runner.h"
 #include "ui/command_line.h"
+#include "ui/file_drop.h"
 
 namespace curvefit::test {
 namespace {
@@ -191,6 +196,61 @@ TEST_F(OpenFromOutsideTest, DropOfAnythingButOneLocalFileIsRefusedAndChangesNoth
         EXPECT_EQ(LoadBoxes(), (Strings{earlier, "5", "7", "3"})) << c.what;
         EXPECT_EQ(State->PointCount, 3) << c.what;
     }
+}
+
+// A file name is bytes: one that is not UTF-8 reaches the file system as it
+// came, whichever way it is handed in, and the name box and the messages show
+// its bad bytes escaped.
+TEST_F(OpenFromOutsideTest, NameThatIsNotUtf8ArrivesByteForByteEveryWay) {
+    const std::string folder = QFile::encodeName(Scratch.path()).toStdString();
+    const std::string name = "bad\xff" "name.txt";
+    const std::string path = folder + "/" + name;
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "3,1\n1,2\n2,5\n";
+    }
+    const std::string shown = folder + "/bad\\xFFname.txt";
+    const std::string missing = folder + "/gone\xff\x1b.txt";
+    const std::string missingShown = folder + "/gone\\xFF\\x1B.txt";
+
+    const struct {
+        const char* way;
+        std::function<void(BatchWindow&, const std::string& file)> hand;
+    } ways[] = {
+        {"command line",
+         [](BatchWindow& window, const std::string& file) {
+             const char* argv[] = {"curvefit", "--", file.c_str()};
+             const CommandLine line = ParseCommandLine({"curvefit", "FILE", "", ""}, 3, argv);
+             ASSERT_EQ(line.Argument, file);
+             window.Form->OpenFileWhenIdle(*line.Argument);
+             ProcessEvents();
+         }},
+        {"drop", [](BatchWindow& window, const std::string& file) {
+             ASSERT_TRUE(DropUrls(*window.Form, {LocalFileUrl(file)}));
+             ProcessEvents();
+         }},
+        {"open", [](BatchWindow& window, const std::string& file) { window.Run("open " + file + "\n"); }},
+        {"batch drop", [](BatchWindow& window, const std::string& file) { window.Run("drop " + file + "\n"); }},
+        {"drop-urls, as a file manager encodes the name",
+         [](BatchWindow& window, const std::string& file) {
+             window.Run("drop-urls file://" + QByteArray::fromStdString(file).toPercentEncoding("/").toStdString() +
+                        "\n");
+         }},
+    };
+    for (const auto& way : ways) {
+        BatchWindow window;
+        window.Form->show();
+        way.hand(window, path);
+        window.Run("print Edit1\nprint Edit4\n");
+        EXPECT_EQ(window.Out.str(), "Edit1: " + shown + "\nEdit4: 3\n") << way.way;
+        EXPECT_EQ(window.Form->Edit1->Text(), shown) << way.way;
+
+        BatchWindow failing;
+        failing.Form->show();
+        way.hand(failing, missing);
+        EXPECT_EQ(failing.Out.str(), "error: Cannot open file " + missingShown + ".\n") << way.way;
+    }
+    unlink(path.c_str());  // Qt could not name it to remove the scratch folder
 }
 
 // The window copies a dropped file's content; it never takes a move, which

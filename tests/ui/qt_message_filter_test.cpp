@@ -59,6 +59,21 @@ TEST(OffscreenWindowNoticeTest, OnlyTheOffscreenPlatformsMissingWindowManagerIsD
     EXPECT_FALSE(IsOffscreenWindowNotice(QtWarningMsg, "This plugin does not support OpenGL", offscreen));
 }
 
+// The batch runner's "select" may ask for a selection outside the text;
+// only there, and only that notice, is dropped.
+TEST_F(QtMessageFilterTest, TheRunnersInvalidSelectionNoticeIsDroppedInTheRunnerOnly) {
+    const char* notice = "QLineEdit::setSelection: Invalid start position (99)";
+    qWarning("%s", notice);
+    InstallQtMessageFilter(QtMessageFilter::BatchRunner);
+    qWarning("%s", notice);
+    qWarning("QLineEdit::setSelection: something else");
+    qCritical("%s", notice);
+    qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
+    InstallQtMessageFilter();
+    qWarning("%s", notice);
+    EXPECT_EQ(Received, (QStringList{notice, "QLineEdit::setSelection: something else", notice, notice}));
+}
+
 TEST_F(QtMessageFilterTest, InstallingTwiceKeepsTheChain) {
     InstallQtMessageFilter();
     qWarning("a real fault");

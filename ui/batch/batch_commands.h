@@ -41,7 +41,14 @@ struct BatchCommand {
 // A line that is not a command, or a command that cannot be carried out: the
 // runner stops with "line N: " and this text on standard error.
 class ScriptError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+public:
+    explicit ScriptError(const std::string& message) : std::runtime_error(message), Text(message) {}
+    // The whole text, NUL bytes from the script included (what() ends at
+    // the first).
+    const std::string& Message() const { return Text; }
+
+private:
+    std::string Text;
 };
 
 // The table.

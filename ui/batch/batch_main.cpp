@@ -2,8 +2,9 @@
 // file named on the command line, or standard input). See script_runner.h.
 #include <QApplication>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "core/computation_state.h"
 #include "platform/application.h"
@@ -13,6 +14,7 @@
 #include "ui/Unit1.h"
 #include "ui/batch/batch_commands.h"
 #include "ui/batch/batch_modal.h"
+#include "ui/batch/script_file.h"
 #include "ui/batch/script_runner.h"
 #include "ui/command_line.h"
 #include "ui/standard_output.h"
@@ -25,9 +27,11 @@ curvefit::ProgramDescription Program() {
             "standard input), one user action per line. Every box the window shows is\n"
             "answered with OK and written to standard output as \"message: TEXT\",\n"
             "\"error: TEXT\" or \"math-error: TEXT\". Blank lines and lines starting with\n"
-            "# are skipped. Exit status: 0, or 2 at the first line that is not a\n"
-            "command (\"line N: ...\" on standard error), or 1 when standard output\n"
-            "cannot be written.\n",
+            "# are skipped. A line that fails writes nothing to standard output;\n"
+            "control characters are written as \\xHH. Exit status: 0, or 2 at the\n"
+            "first line that is not a command or cannot be carried out (\"line N:\n"
+            "...\" on standard error) or when SCRIPT cannot be read, or 1 when\n"
+            "standard output cannot be written.\n",
             "Commands (EDIT is Edit1 .. Edit10; TEXT is the rest of the line):\n" +
                 curvefit::BatchCommandsHelp()};
 }
@@ -39,7 +43,7 @@ int main(int argc, char* argv[]) {
     StandardOutput out;
     // No display needed; a caller may still choose another platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    InstallQtMessageFilter();
+    InstallQtMessageFilter(QtMessageFilter::BatchRunner);
     const ProgramDescription program = Program();
     const ProgramStart start(program, argc, argv);
     const CommandLine& line = start.Line();
@@ -47,15 +51,12 @@ int main(int argc, char* argv[]) {
         return out.Finish(program.Name, *status, std::cerr);
     InitDecimalSeparatorFromLocale();
 
-    std::ifstream file;
-    if (line.Argument) {
-        file.open(*line.Argument, std::ios::binary);
-        if (!file) {
-            std::cerr << "curvefit-batch: cannot open " << *line.Argument << '\n';
-            return 2;
-        }
+    const std::unique_ptr<ScriptFile> script =
+        line.Argument ? std::make_unique<ScriptFile>(*line.Argument) : std::make_unique<ScriptFile>();
+    if (const std::optional<std::string> problem = script->OpenError()) {
+        std::cerr << program.Name << ": " << *problem << '\n';
+        return 2;
     }
-    std::istream& script = line.Argument ? static_cast<std::istream&>(file) : std::cin;
 
     const std::string executable = argv[0];
     BatchModal modal(out.Stream());
@@ -64,6 +65,10 @@ int main(int argc, char* argv[]) {
     Form1.show();
     ScriptRunner runner(Form1, app, modal, ExecutableFileName(executable), out.Stream(),
                         std::cerr);
-    const int status = runner.Run(script);
+    int status = runner.Run(script->Stream());
+    if (const std::optional<std::string> problem = script->ReadError()) {
+        std::cerr << program.Name << ": " << *problem << '\n';
+        status = 2;
+    }
     return out.Finish(program.Name, status, std::cerr);
 }

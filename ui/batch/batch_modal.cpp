@@ -3,8 +3,8 @@
 namespace curvefit {
 
 void BatchModal::Write(const char* kind, const std::string& text) {
-    Out << kind << ": " << text << '\n';
-    Out.flush();
+    *Out << kind << ": " << text << '\n';
+    Out->flush();
 }
 
 void BatchModal::ShowMessage(const std::string& text) { Write("message", text); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/modal.h"
 
@@ -13,7 +14,11 @@ namespace curvefit {
 
 class BatchModal : public ModalInteraction {
 public:
-    explicit BatchModal(std::ostream& out) : Out(out) {}
+    explicit BatchModal(std::ostream& out) : Out(&out) {}
+
+    // Where the boxes go from now on (the runner gathers a command's output
+    // before it writes it); gives the stream they went to.
+    std::ostream& SetOutput(std::ostream& out) { return *std::exchange(Out, &out); }
 
     // The answer of the next file dialog: a path, or nothing for Cancel.
     void AnswerNextDialog(std::optional<std::string> answer) { Answers.push_back(std::move(answer)); }
@@ -34,7 +39,7 @@ private:
     void Write(const char* kind, const std::string& text);
     std::optional<std::string> NextAnswer();
 
-    std::ostream& Out;
+    std::ostream* Out;
     std::deque<std::optional<std::string>> Answers;
 };
 

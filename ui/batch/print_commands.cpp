@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,19 @@ namespace curvefit {
 void PrintGrid(const GridModel& grid, std::ostream& out) {
     out << "grid " << grid.ColCount() << " x " << grid.RowCount() << " col-width " << grid.DefaultColWidth()
         << " row-height " << grid.DefaultRowHeight() << '\n';
+    // No text lies beyond the bounds the grid keeps.
+    const int cols = std::min(grid.ColCount(), grid.TextColCount());
+    const int rows = std::min(grid.RowCount(), grid.TextRowCount());
     int lastRow = -1;
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 0; c < grid.ColCount(); ++c)
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
             if (!grid.Cell(c, r).empty()) {
                 lastRow = r;
                 break;
             }
     for (int r = 0; r <= lastRow; ++r) {
         int lastCol = -1;
-        for (int c = 0; c < grid.ColCount(); ++c)
+        for (int c = 0; c < cols; ++c)
             if (!grid.Cell(c, r).empty()) lastCol = c;
         for (int c = 0; c <= lastCol; ++c) {
             if (c > 0) out << '\t';

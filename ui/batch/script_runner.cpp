@@ -2,8 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
+#include <QGuiApplication>
 #include <QStringDecoder>
 #include <QMessageBox>
 #include <QPixmap>
@@ -13,7 +12,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/absolute_path.h"
 #include "platform/byte_source.h"
+#include "platform/display_text.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_modal.h"
@@ -23,6 +24,7 @@
 #include "ui/batch/key_events.h"
 #include "ui/batch/print_commands.h"
 #include "ui/chart_window.h"
+#include "ui/file_drop.h"
 #include "ui/fit_report_dialog.h"
 #include "ui/import_preview_dialog.h"
 
@@ -52,9 +54,6 @@ double ParseNumber(const std::string& text, const char* what) {
         throw ScriptError(std::string("bad ") + what + " '" + text + "'");
     return value;
 }
-
-// A path of the script, relative to the current folder.
-QString AbsolutePath(const std::string& path) { return QDir::current().absoluteFilePath(ToQString(path)); }
 
 // What the message loop would do between two user actions: queued refreshes
 // and repaints.
@@ -140,6 +139,10 @@ void ScreenshotBox(BatchContext& context, const Args& args) {
     } else if (kind != "message") {
         throw ScriptError("box kind is message, error or math-error, not '" + kind + "'");
     }
+    // Laying out a box's text takes time with its length, and a box of the
+    // program never holds more than a few hundred characters.
+    if (args[2].size() > kMaxBoxTextLength)
+        throw ScriptError("the box text is longer than " + std::to_string(kMaxBoxTextLength) + " bytes");
     std::unique_ptr<QMessageBox> shown = MakeMessageBox(icon, caption, args[2]);
     shown->show();
     Settle();
@@ -158,7 +161,7 @@ void Import(BatchContext& context, const Args& args) {
         if (x < 1 || y < 1) throw ScriptError("columns are counted from 1");
         context.ImportColumns = ColumnChoice{x - 1, y - 1};
     }
-    context.Modal.AnswerNextDialog(FromQString(AbsolutePath(args[0])));
+    context.Modal.AnswerNextDialog(AbsolutePath(args[0]));
     context.Form.ImportAction->trigger();
     if (context.ImportProblem) throw ScriptError(*context.ImportProblem);
 }
@@ -185,11 +188,23 @@ std::optional<ColumnChoice> AnswerPreview(BatchContext& context, const Delimited
 // "paste-points PATH": the clipboard takes the file's text (decoded as its
 // byte order mark says, else as UTF-8), then Paste Points.
 void PastePointsOf(BatchContext& context, const Args& args) {
-    constexpr qint64 kLargest = 64 * 1024 * 1024;
-    QFile file(AbsolutePath(args[0]));
-    if (!file.open(QIODevice::ReadOnly)) throw ScriptError("cannot read '" + args[0] + "'");
-    const QByteArray bytes = file.read(kLargest);
-    if (!file.atEnd()) throw ScriptError("'" + args[0] + "' is larger than 64 MiB");
+    constexpr std::size_t kLargest = 64 * 1024 * 1024;
+    // Read by its own bytes: a name that is not UTF-8 would not survive a
+    // QString.
+    QByteArray bytes;
+    try {
+        FileByteSource file(AbsolutePath(args[0]));
+        char chunk[64 * 1024];
+        while (static_cast<std::size_t>(bytes.size()) <= kLargest) {
+            const std::size_t got = file.Read(chunk, sizeof chunk);
+            if (got == 0) break;
+            bytes.append(chunk, static_cast<qsizetype>(got));
+        }
+    } catch (const Exception&) {
+        throw ScriptError("cannot read '" + FileNameForDisplay(args[0]) + "'");
+    }
+    if (static_cast<std::size_t>(bytes.size()) > kLargest)
+        throw ScriptError("'" + FileNameForDisplay(args[0]) + "' is larger than 64 MiB");
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
     QStringDecoder decode(marked.value_or(QStringConverter::Utf8));
     QGuiApplication::clipboard()->setText(decode(bytes));
@@ -199,7 +214,7 @@ void PastePointsOf(BatchContext& context, const Args& args) {
 // "print import-preview PATH": the preview Import... would show, as lines;
 // a file it cannot preview gives the error box Import... would show.
 void PrintPreviewOf(BatchContext& context, const Args& args) {
-    const std::string path = FromQString(AbsolutePath(args[0]));
+    const std::string path = AbsolutePath(args[0]);
     RunGuarded(context.App, [&] {
         FileByteSource source(path);
         PrintImportPreview(RecogniseDelimitedText(source, "file", kImportPreviewRows), context.Out);
@@ -223,7 +238,7 @@ constexpr BatchCommand kCommands[] = {
     {"method ols", "click \"OLS Method\"", [](BatchContext& c, const Args&) { c.Form.rbt2->click(); }},
     {"open PATH", "click \"...\"; the dialog answers PATH (relative to the current folder)",
      [](BatchContext& c, const Args& a) {
-         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
          c.Form.Button1->click();
      }},
     {"open-cancel", "click \"...\"; the dialog is cancelled",
@@ -232,7 +247,7 @@ constexpr BatchCommand kCommands[] = {
          c.Form.Button1->click();
      }},
     {"drop PATH", "drop the one file PATH on the window, as a file manager does",
-     [](BatchContext& c, const Args& a) { Drop(c, {QUrl::fromLocalFile(AbsolutePath(a[0]))}); }},
+     [](BatchContext& c, const Args& a) { Drop(c, {LocalFileUrl(AbsolutePath(a[0]))}); }},
     {"drop-urls URL...", "drop these URLs on the window; prints \"drop refused\" when it refuses them",
      [](BatchContext& c, const Args& a) {
          QList<QUrl> urls;
@@ -309,7 +324,7 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args&) { PrintClipboard(c.Out); }},
     {"save-table PATH", "\"Save Table As...\" from the table's context menu, the dialog answering PATH",
      [](BatchContext& c, const Args& a) {
-         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
          c.Form.StringGrid->SaveTableCommand();
      }},
     {"tooltip R C", "print \"tooltip: TEXT\", the cell's whole text when its column cuts it, else empty",
@@ -358,7 +373,7 @@ constexpr BatchCommand kCommands[] = {
      [](BatchContext& c, const Args& a) {
          ChartWindow& chart = OpenChart(c.Form);
          const std::optional<QSize> size = ChartSize(a);
-         c.Modal.AnswerNextDialog(FromQString(AbsolutePath(a[0])));
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
          chart.SaveChartCommand(size);
      }},
     {"copy-chart", "\"Copy Chart\" in the open chart window: the chart as a picture on the clipboard",
@@ -382,9 +397,56 @@ constexpr BatchCommand kCommands[] = {
 
 std::span<const BatchCommand> BatchCommands() { return kCommands; }
 
+void ResetForNextScript(TForm1& form, BatchModal& modal) {
+    form.ResetToStart();
+    modal.ForgetAnswers();
+    QGuiApplication::clipboard()->clear();
+    Settle();
+}
+
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line without its LF, read no further than kMaxScriptLineLength
+// bytes and one more: a longer line is refused before the rest is read.
+LineRead ReadScriptLine(std::istream& script, std::string& line) {
+    line.clear();
+    std::streambuf* bytes = script.rdbuf();
+    if (!bytes) return LineRead::End;
+    for (;;) {
+        const std::streambuf::int_type next = bytes->sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(next, std::streambuf::traits_type::eof()))
+            return line.empty() ? LineRead::End : LineRead::Line;
+        const char c = std::streambuf::traits_type::to_char_type(next);
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxScriptLineLength) return LineRead::TooLong;
+        line += c;
+    }
+}
+
+// The boxes of the window go where the runner gathers a command's output,
+// while it runs.
+class ModalOutput {
+public:
+    ModalOutput(BatchModal& modal, std::ostream& out) : Modal(modal), Previous(modal.SetOutput(out)) {}
+    ~ModalOutput() { Modal.SetOutput(Previous); }
+    ModalOutput(const ModalOutput&) = delete;
+    ModalOutput& operator=(const ModalOutput&) = delete;
+
+private:
+    BatchModal& Modal;
+    std::ostream& Previous;
+};
+
+}  // namespace
+
 ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
                            std::ostream& out, std::ostream& err)
-    : Context{form, app, modal, std::move(executableName), out, false, std::nullopt, std::nullopt}, Err(err),
+    : Modal(modal),
+      Out(out),
+      Context{form, app, modal, std::move(executableName), Pending, false, std::nullopt, std::nullopt},
+      Err(err),
       WindowConfirmImport(form.ConfirmImport) {
     form.ConfirmImport = [this](const std::string&, const DelimitedPreview& preview) {
         return AnswerPreview(Context, preview);
@@ -394,24 +456,44 @@ ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, st
 ScriptRunner::~ScriptRunner() { Context.Form.ConfirmImport = WindowConfirmImport; }
 
 int ScriptRunner::Run(std::istream& script) {
+    const ModalOutput boxes(Modal, Pending);
     std::string line;
     int number = 0;
     Settle();
-    while (std::getline(script, line)) {
+    Commit();
+    for (;;) {
+        const LineRead read = ReadScriptLine(script, line);
+        if (read == LineRead::End) break;
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
         try {
+            if (read == LineRead::TooLong)
+                throw ScriptError("the line is longer than " + std::to_string(kMaxScriptLineLength) + " bytes");
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line.front() == '#') continue;
             Execute(line);
-            Context.Out.flush();
+            Commit();
             if (Context.EndOfScript) break;
         } catch (const ScriptError& error) {
-            Context.Out.flush();
-            Err << "line " << number << ": " << error.what() << '\n';
+            Discard();
+            Err << "line " << number << ": " << EscapeControlCharacters(error.Message()) << '\n';
+            Err.flush();
             return 2;
         }
     }
     return 0;
+}
+
+void ScriptRunner::Commit() {
+    const std::string text = Pending.str();
+    Discard();
+    if (text.empty()) return;
+    Out << EscapeControlCharacters(text);
+    Out.flush();
+}
+
+void ScriptRunner::Discard() {
+    Pending.str(std::string());
+    Pending.clear();
 }
 
 void ScriptRunner::Execute(const std::string& line) {

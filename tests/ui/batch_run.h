@@ -1,0 +1,41 @@
+// A script through the batch runner on a window of its own (not shown), with
+// what it wrote on either stream and its status.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/computation_state.h"
+#include "platform/application.h"
+#include "ui/Unit1.h"
+#include "ui/batch/batch_modal.h"
+#include "ui/batch/script_runner.h"
+
+namespace curvefit::test {
+
+struct Outcome {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+inline Outcome RunScript(std::istream& script) {
+    auto state = std::make_unique<ComputationState>();
+    state->Reset();
+    std::ostringstream out, err;
+    BatchModal modal(out);
+    Application app("curvefit", modal);
+    TForm1 form(app, *state);
+    ScriptRunner runner(form, app, modal, "curvefit", out, err);
+    const int status = runner.Run(script);
+    return {status, out.str(), err.str()};
+}
+
+inline Outcome RunScript(const std::string& script) {
+    std::istringstream lines(script);
+    return RunScript(lines);
+}
+
+}  // namespace curvefit::test
