@@ -49,9 +49,7 @@ constexpr int kInputPage = 0;
 constexpr int kOutputPage = 1;
 constexpr int kFigurePage = 2;
 
-// The plots run over 30 units, x from 0.05 to 30.05: no point and no sample
-// lies at 0, where the polynomial's x^0 would bring up the power function's
-// domain report.
+// The plots run over 30 units, x from 0.05 to 30.05.
 constexpr double kPlotFirstX = 0.05;
 constexpr double kPlotRange = 30.0;
 

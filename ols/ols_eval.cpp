@@ -22,9 +22,19 @@ double EvaluatePolynomial(const ComputationState& state, double x) {
 template double EvaluatePolynomial<CheckedArithmetic>(const ComputationState& state, double x);
 template double EvaluatePolynomial<QuietArithmetic>(const ComputationState& state, double x);
 
+namespace {
+
+// A sign alone, after any spaces: the first key of a number being typed.
+bool IsLoneSign(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string::npos && first + 1 == text.size() && (text[first] == '-' || text[first] == '+');
+}
+
+}  // namespace
+
 std::string PolynomialResultText(const ComputationState& state, const std::string& inputText) {
-    if (inputText.empty()) return std::string();
-    // Exactly "0": the constant term, without computing 0^0.
+    if (inputText.empty() || IsLoneSign(inputText)) return std::string();
+    // Exactly "0": the constant term, whatever the degree.
     if (inputText == "0") return FloatToStr(state.OlsCoef[0]);
     return FloatToStr(EvaluatePolynomial(state, StrToFloat(inputText)));
 }

@@ -19,7 +19,8 @@ extern template double EvaluatePolynomial<CheckedArithmetic>(const ComputationSt
 extern template double EvaluatePolynomial<QuietArithmetic>(const ComputationState& state, double x);
 
 // What the polynomial result box shows for the text of its input box:
-// "" for "", the constant coefficient for exactly "0", else the value.
+// "" for "" and for a sign alone after any spaces ("-", "  +": a number
+// being typed), the constant coefficient for exactly "0", else the value.
 // Raises EConvertError for a text that is not a number.
 std::string PolynomialResultText(const ComputationState& state, const std::string& inputText);
 

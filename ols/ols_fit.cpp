@@ -19,7 +19,7 @@ bool DegreeFits(int m) { return m >= 0 && m <= kMaxDegree; }
 
 // Whether no power up to x^(2m) and no sum of the normal equations can go
 // beyond the range of a double: then the power function reports nothing
-// past x^0 and no operation faults. Rounding is monotone, so the powers of
+// and no operation faults. Rounding is monotone, so the powers of
 // the largest |x|, formed as the power sequence forms them, bound every
 // other point's; a sum of n terms stays within n times its largest term,
 // give or take a rounding per term.
@@ -42,16 +42,13 @@ bool PowerSumsStayInRange(const PointArray& points, int n, int m) {
     return largestPower * n * largestY < 0x1p1000L;
 }
 
-// Every sum but x^0's when PowerSumsStayInRange holds: sumX[p - 1] for
-// p = 1 .. 2m and sumXY[i - 1] for i = 1 .. m, without checks, each point's
-// powers the running product that the power sequence forms.
-void SumHigherPowersUnchecked(const PointArray& points, int n, int m, double* sumX, double* sumXY) {
+// Every sum when PowerSumsStayInRange holds: sumX[p] for p = 0 .. 2m and
+// sumXY[i] for i = 0 .. m, without checks, each point's powers the running
+// product that the power sequence forms.
+void SumPowersUnchecked(const PointArray& points, int n, int m, double* sumX, double* sumXY) {
     UncheckedArithmetic::Powers powers[kMaxPoints];
-    for (int k = 0; k < n; ++k) {
-        powers[k] = UncheckedArithmetic::Powers(points[k][0]);
-        (void)powers[k].Next();  // x^0 is left to the power function
-    }
-    SumNextPowers<UncheckedArithmetic>(points, n, powers, 2 * m, m, sumX, sumXY);
+    for (int k = 0; k < n; ++k) powers[k] = UncheckedArithmetic::Powers(points[k][0]);
+    SumNextPowers<UncheckedArithmetic>(points, n, powers, 2 * m + 1, m + 1, sumX, sumXY);
 }
 
 }  // namespace
@@ -107,12 +104,10 @@ void BuildNormalSystem(ComputationState& state) {
     PowerSequence xyPowers[kMaxPoints];
     for (int k = 0; k < n; ++k) xPowers[k] = xyPowers[k] = PowerSequence(P[k][0]);
 
-    // Where no power and no sum can leave the range of a double, nothing but
-    // x^0 can report and nothing can fault: every other sum is taken up
-    // front without checks, and only x^0's come from the power function, in
-    // the walk's order.
-    const bool higherSumsKnown = PowerSumsStayInRange(P, n, m);
-    if (higherSumsKnown) SumHigherPowersUnchecked(P, n, m, sumX + 1, sumXY + 1);
+    // Where no power and no sum can leave the range of a double, nothing can
+    // report or fault: every sum is taken up front without checks.
+    const bool sumsKnown = PowerSumsStayInRange(P, n, m);
+    if (sumsKnown) SumPowersUnchecked(P, n, m, sumX, sumXY);
 
     int sumsTaken = 0;  // sumX[0 .. sumsTaken - 1] are known to the walk
     for (int i = 0; i <= m; ++i) {
@@ -122,11 +117,11 @@ void BuildNormalSystem(ComputationState& state) {
         for (int j = 0; j < firstNew; ++j) M[i][j] = sumX[i + j];
         for (int j = firstNew; j <= m; ++j) {
             const int p = i + j;
-            if (p == 0 || !higherSumsKnown) sumX[p] = NextPowerSum<CheckedArithmetic>(P, n, xPowers, false);
+            if (!sumsKnown) sumX[p] = NextPowerSum<CheckedArithmetic>(P, n, xPowers, false);
             sumsTaken = p + 1;
             M[i][j] = sumX[p];
         }
-        if (i == 0 || !higherSumsKnown) sumXY[i] = NextPowerSum<CheckedArithmetic>(P, n, xyPowers, true);
+        if (!sumsKnown) sumXY[i] = NextPowerSum<CheckedArithmetic>(P, n, xyPowers, true);
         M[i][m + 1] = sumXY[i];
     }
 }

@@ -70,7 +70,7 @@ struct CheckedArithmetic {
     static Extended Div(Extended a, Extended b) { return curvefit::Div(a, b); }
     static double Store(Extended v) { return curvefit::Store(v); }
 
-    // Every power, 0^0 and an overflow included, is decided by the power
+    // Every power, x^0 and an overflow included, is decided by the power
     // function alone: a change to what it reports is a change there.
     using Powers = PowerSequence;
     static Extended Power(double base, int exponent) { return curvefit::Power(base, exponent); }

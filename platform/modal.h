@@ -17,7 +17,7 @@ public:
     // The error box of the default exception display (stop icon); the text
     // already carries its full stop (ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
-    // The power function's report ("pow: DOMAIN error"), error icon.
+    // The power function's report ("pow: OVERFLOW error"), error icon.
     virtual void ShowMathError(const std::string& text) = 0;
 
     // File-open dialog with a filter such as "文字檔（*.TXT）|*.TXT";

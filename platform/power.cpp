@@ -29,7 +29,7 @@ Extended RepeatedProduct(double base, int exponent) {
     return r;
 }
 
-// The value returned for a computed power (0^0 is handled before).
+// The value returned for a computed power.
 Extended Classified(double base, double exponent, Extended result) {
     // Beyond the range of a double: either the extended result itself is
     // infinite although the operands were finite, or it would become
@@ -56,12 +56,9 @@ PowerReportHook SetPowerReportHook(PowerReportHook hook) {
 void BeginPowerReportCommand() { overflowReported = false; }
 
 Extended Power(double base, double exponent) {
-    // What 0^0 gives and reports is decided here alone: the power sequence
-    // and every checked computation take x^0 from this function.
-    if (base == 0 && exponent == 0) [[unlikely]] {
-        Report("pow: DOMAIN error");
-        return 1;
-    }
+    // x^0 is 1 for every x, 0 included, without a report: the fit counts
+    // its points with it, and nothing has failed. The power sequence and
+    // every checked computation take x^0 from this function.
     const Extended result = IsRepeatedExponent(exponent)
                                 ? RepeatedProduct(base, static_cast<int>(exponent))
                                 : std::pow(static_cast<Extended>(base), static_cast<Extended>(exponent));

@@ -1,8 +1,8 @@
 // The math library's power function as the program uses it: a double base,
 // the (integer) exponent as a double, the result with a 64-bit significand.
-// 0^0 reports "pow: DOMAIN error" and returns 1; a result beyond the range of
-// a double reports "pow: OVERFLOW error" and returns an infinity signed as
-// the true result. Reports go to one replaceable hook.
+// x^0 is 1 for every x, 0 included; a result beyond the range of a double
+// reports "pow: OVERFLOW error" and returns an infinity signed as the true
+// result. Reports go to one replaceable hook.
 #pragma once
 
 #include <cmath>
@@ -20,7 +20,7 @@ PowerReportHook SetPowerReportHook(PowerReportHook hook);
 
 // Starts a new user command: the next overflow is reported again. One
 // command shows at most one "pow: OVERFLOW error" (a fit with large x could
-// otherwise raise thousands of boxes); domain reports are never suppressed.
+// otherwise raise thousands of boxes).
 void BeginPowerReportCommand();
 
 // Integral exponents 0 .. kMaxRepeatedExponent are computed by repeated

@@ -75,7 +75,17 @@ std::string LastRun::NoFitReason() const {
     switch (RunResult) {
         case RunOutcome::Fitted: return std::string();
         case RunOutcome::Refused: return "the last Run was refused: " + RunReason;
-        case RunOutcome::Faulted: return "the last Run ended with an error: " + RunReason;
+        case RunOutcome::Faulted: {
+            std::string reason = "the last Run ended with an error: " + RunReason;
+            // The usual cause of a failed spline: its equations are set up
+            // by the load, and only in spline mode.
+            if (RunWith == FitMethod::Spline && LoadResult == LoadOutcome::Loaded &&
+                LoadedMode == FitMethod::LeastSquares && !Assembled) {
+                reason += "; the points were loaded while OLS Method was chosen, so the spline's equations "
+                          "were never set up: load the file again with Cublic Spline chosen";
+            }
+            return reason;
+        }
         case RunOutcome::None: break;
     }
     switch (LoadResult) {

@@ -26,15 +26,14 @@ protected:
     PowerReportHook previous;
 };
 
-const std::string kDomain = "pow: DOMAIN error";
 const std::string kOverflow = "pow: OVERFLOW error";
 using Reports = std::vector<std::string>;
 
-TEST_F(PowerTest, ZeroToTheZeroReportsADomainErrorEveryTimeAndGivesOne) {
+// x^0 is 1 for every x, and 0^0 is no failure: nothing is reported.
+TEST_F(PowerTest, ZeroToTheZeroIsOneWithoutAReport) {
     EXPECT_EQ(Power(0.0, 0.0), 1.0L);
-    EXPECT_EQ(reports, Reports{kDomain});
     EXPECT_EQ(Power(-0.0, 0.0), 1.0L);
-    EXPECT_EQ(reports, (Reports{kDomain, kDomain}));
+    EXPECT_TRUE(reports.empty());
 }
 
 struct ExactPower {
@@ -83,12 +82,10 @@ TEST_F(PowerTest, OverflowIsReportedOncePerCommand) {
     Power(-1e200, 3);
     Power(1e300, 20);
     EXPECT_EQ(reports, Reports{kOverflow});
-    Power(0, 0);  // domain reports are not held back
-    EXPECT_EQ(reports, (Reports{kOverflow, kDomain}));
 
     BeginPowerReportCommand();
     Power(1e200, 2);
-    EXPECT_EQ(reports, (Reports{kOverflow, kDomain, kOverflow}));
+    EXPECT_EQ(reports, (Reports{kOverflow, kOverflow}));
 }
 
 TEST_F(PowerTest, InfiniteOperandIsNoOverflow) {
@@ -193,13 +190,12 @@ TEST_F(PowerTest, SequenceMatchesPowerBitForBitWithTheSameReports) {
 }
 
 TEST_F(PowerTest, SequenceSeesTheFirstPowersOfABaseAsPowerDoes) {
-    // 0^0 reports; 1e200^2 is finite in extended but beyond the double range
-    // (reported once), and 1e200^3 still follows from the finite product.
+    // 0^0 is 1 silently; 1e200^2 is finite in extended but beyond the double
+    // range (reported once), and 1e200^3 still follows from the finite product.
     PowerSequence zero(0.0);
     EXPECT_EQ(zero.Next(), 1.0L);
     EXPECT_EQ(zero.Next(), 0.0L);
-    EXPECT_EQ(reports, Reports{kDomain});
-    reports.clear();
+    EXPECT_TRUE(reports.empty());
     PowerSequence huge(-1e200);
     EXPECT_EQ(huge.Next(), 1.0L);
     EXPECT_EQ(huge.Next(), static_cast<Extended>(-1e200));

@@ -36,28 +36,28 @@ TEST(PolynomialResultText, TextsAfterTheLineFit) {
     } cases[] = {
         {"", ""}, {"0", "2"}, {"2", "-4"}, {"0.5", "0.5"}, {"-1", "5"},
         {" 3", "-7"}, {"1e1", "-28"}, {".", "2"},
+        // A sign alone, after any spaces, is a number being typed.
+        {"-", ""}, {"+", ""}, {"  -", ""}, {" +", ""},
     };
     PowerReportRecorder reports;
     for (const auto& c : cases) EXPECT_EQ(PolynomialResultText(*state, c.text), c.shown) << c.text;
-    // "." reads as 0 and takes the power path: 0^0 once.
-    EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: DOMAIN error"});
+    EXPECT_TRUE(reports.Texts().empty());
 }
 
-TEST(PolynomialResultText, ZeroTextsOtherThanExactlyZeroComputeZeroToTheZero) {
+// Texts that denote 0 take the power path: 0^0 is 1, silently, and the value
+// is the constant term as for exactly "0".
+TEST(PolynomialResultText, ZeroTextsGiveTheConstantTermWithoutABox) {
     auto state = FittedLine();
-    for (const char* text : {"0.0", "00", "-0"}) {
+    for (const char* text : {"0", "0.0", "00", "-0", "."}) {
         PowerReportRecorder reports;
         EXPECT_EQ(PolynomialResultText(*state, text), "2") << text;
-        EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: DOMAIN error"}) << text;
+        EXPECT_TRUE(reports.Texts().empty()) << text;
     }
-    PowerReportRecorder reports;
-    EXPECT_EQ(PolynomialResultText(*state, "0"), "2");
-    EXPECT_TRUE(reports.Texts().empty());
 }
 
 TEST(PolynomialResultText, NotANumberRaisesTheConversionError) {
     auto state = FittedLine();
-    for (const char* text : {"-", "+", "abc", "1,5"}) {
+    for (const char* text : {"abc", "1,5", "--", "+-", "- ", "-a", " - 1"}) {
         try {
             PolynomialResultText(*state, text);
             ADD_FAILURE() << "no error for " << text;

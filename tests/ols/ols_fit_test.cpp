@@ -19,7 +19,6 @@ using testing::SameBits;
 using testing::StateWithPoints;
 
 const Points kLine = {{1, -1}, {2, -4}, {3, -7}};  // y = 2 - 3x
-const std::string kDomain = "pow: DOMAIN error";
 const std::string kOverflow = "pow: OVERFLOW error";
 
 // The grid as Run leaves it after clearing.
@@ -91,13 +90,13 @@ TEST(BuildNormalSystem, SharedSumsEqualTheSumOfEveryEntry) {
 }
 
 TEST(BuildNormalSystem, ReportsComeInTheOrderOfTheRowByRowWalk) {
-    // 0^0 in [0][0], then 0^0 in the right-hand side of row 0, then the first
-    // sum beyond the range of a double, x^4 in row 1.
+    // 0^0 is 1 without a report; the first sum beyond the range of a double,
+    // x^4 in row 1, reports once.
     auto state = StateWithPoints({{0, 1}, {1e100, 2}}, 3);
     PowerReportRecorder reports;
     BuildNormalSystem(*state);
-    EXPECT_EQ(reports.Texts(), (std::vector<std::string>{"pow: DOMAIN error", "pow: DOMAIN error",
-                                                         "pow: OVERFLOW error"}));
+    EXPECT_EQ(reports.Texts(), (std::vector<std::string>{"pow: OVERFLOW error"}));
+    EXPECT_EQ(state->NormalSystem[0][0], 2);
     EXPECT_DOUBLE_EQ(state->NormalSystem[0][3], 1e300);
     EXPECT_EQ(state->NormalSystem[1][3], HUGE_VAL);
 }
@@ -151,14 +150,14 @@ TEST(BuildNormalSystem, ReportsAndEntriesMatchTheBuildOfEveryEntry) {
         int degree;
         std::vector<std::string> reports;
     } cases[] = {
-        {{{0, 1}, {1, 2}}, 1, {kDomain, kDomain}},
-        {{{-0.0, 3}, {2.5, -1}, {-3, 2}}, 2, {kDomain, kDomain}},
-        {{{0, 1}, {1e100, 2}}, 3, {kDomain, kDomain, kOverflow}},
+        {{{0, 1}, {1, 2}}, 1, {}},
+        {{{-0.0, 3}, {2.5, -1}, {-3, 2}}, 2, {}},
+        {{{0, 1}, {1e100, 2}}, 3, {kOverflow}},
         // Here x^4 is needed within row 0, before its right-hand side.
-        {{{1e100, 2}, {0, 1}, {-1e-200, 4}}, 4, {kDomain, kOverflow, kDomain}},
+        {{{1e100, 2}, {0, 1}, {-1e-200, 4}}, 4, {kOverflow}},
         // x^2 beyond the double range in the first row, and more after it.
         {{{1e200, 1}, {2, 1}, {3, 1}, {4, 1}}, 3, {kOverflow}},
-        {{{denormal, 1}, {-denormal, 2}, {1.1, 3}, {-0.9, 4}, {0, 5}}, 30, {kDomain, kDomain}},
+        {{{denormal, 1}, {-denormal, 2}, {1.1, 3}, {-0.9, 4}, {0, 5}}, 30, {}},
         {{{1.5, 1}, {-2.5, 2}, {12.5, -3}}, 150, {kOverflow}},  // 12.5^282 and up
     };
     for (const auto& c : cases) {
@@ -304,12 +303,14 @@ TEST(FitLeastSquaresAndShow, TableShowsEveryCoefficientAsComputed) {
     EXPECT_EQ(a2.substr(a2.size() - 4), "E-15") << a2;
 }
 
-TEST(FitLeastSquaresAndShow, PointAtZeroReportsTwoDomainErrors) {
+// Data from x = 0, the most common kind: 0^0 is 1 and nothing is reported.
+TEST(FitLeastSquaresAndShow, PointAtZeroShowsNoBox) {
     auto state = StateWithPoints({{0, 1}, {1, 2}}, 1);
     PowerReportRecorder reports;
     GridModel grid = ClearedGrid();
     FitLeastSquaresAndShow(*state, grid);
-    EXPECT_EQ(reports.Texts(), (std::vector<std::string>(2, "pow: DOMAIN error")));
+    EXPECT_TRUE(reports.Texts().empty());
+    EXPECT_EQ(state->NormalSystem[0][0], 2);
     EXPECT_EQ(grid.Cell(1, 1), "1");
     EXPECT_EQ(grid.Cell(1, 2), "1");
 }

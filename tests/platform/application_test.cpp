@@ -229,10 +229,10 @@ TEST(ApplicationTest, GuardSurvivesAFailingErrorBox) {
 TEST(ApplicationTest, PowerReportsGoToTheMathErrorBox) {
     RecordingModal modal;
     Application app("t", modal);
-    Extended zeroToZero = 0;
-    app.Guard([&] { zeroToZero = Power(0, 0); });
-    EXPECT_EQ(zeroToZero, 1);
-    EXPECT_EQ(modal.Calls, (Calls{"math:pow: DOMAIN error"}));
+    Extended beyond = 0;
+    app.Guard([&] { beyond = Power(10, 400); });
+    EXPECT_EQ(beyond, HUGE_VALL);
+    EXPECT_EQ(modal.Calls, (Calls{"math:pow: OVERFLOW error"}));
 }
 
 TEST(ApplicationTest, EachCommandShowsAtMostOneOverflowReport) {
@@ -243,13 +243,13 @@ TEST(ApplicationTest, EachCommandShowsAtMostOneOverflowReport) {
         Power(-10, 401);
         // A change handler inside the command belongs to the same command.
         app.Guard([] { Power(10, 500); });
-        Power(0, 0);
+        Power(0, 0);  // 1, and no report
     };
     app.Guard(command);
-    EXPECT_EQ(modal.Calls, (Calls{"math:pow: OVERFLOW error", "math:pow: DOMAIN error"}));
+    EXPECT_EQ(modal.Calls, (Calls{"math:pow: OVERFLOW error"}));
     modal.Calls.clear();
     app.Guard(command);
-    EXPECT_EQ(modal.Calls, (Calls{"math:pow: OVERFLOW error", "math:pow: DOMAIN error"}));
+    EXPECT_EQ(modal.Calls, (Calls{"math:pow: OVERFLOW error"}));
 }
 
 TEST(ApplicationTest, DestructorRestoresThePreviousPowerHook) {
@@ -259,12 +259,14 @@ TEST(ApplicationTest, DestructorRestoresThePreviousPowerHook) {
     RecordingModal modal;
     {
         Application app("t", modal);
-        Power(0, 0);
+        BeginPowerReportCommand();
+        Power(10, 400);
     }
-    Power(0, 0);
+    BeginPowerReportCommand();
+    Power(10, 400);
     SetPowerReportHook(original);
-    EXPECT_EQ(modal.Calls, (Calls{"math:pow: DOMAIN error"}));
-    EXPECT_EQ(outside, (Calls{"pow: DOMAIN error"}));
+    EXPECT_EQ(modal.Calls, (Calls{"math:pow: OVERFLOW error"}));
+    EXPECT_EQ(outside, (Calls{"pow: OVERFLOW error"}));
 }
 
 }  // namespace

@@ -369,28 +369,23 @@ TEST(CurvePlotTest, SplineThenPolynomialLeaveBothCurves) {
     EXPECT_GT(CountOf(both, clGreen), 0);
 }
 
-struct DomainCase {
-    double first;
-    int reports;
-};
+class ZeroSampleTest : public ::testing::TestWithParam<double> {};
 
-class DomainReportTest : public ::testing::TestWithParam<DomainCase> {};
-
-// 0^0 is reported for the first point and for every sample exactly at 0.
-TEST_P(DomainReportTest, PolynomialReportsEachEvaluationAtZero) {
-    const DomainCase& c = GetParam();
-    auto state = StateWithPoints({{c.first, 0}, {1, 1}}, 2);
+// The first point at 0 (-0.2: a sample accumulates to exactly 0): 0^0 is 1
+// there without a report, and the curve of the constant 1 is drawn whole,
+// along row trunc(220 - 10).
+TEST_P(ZeroSampleTest, PolynomialAtZeroShowsNoBox) {
+    auto state = StateWithPoints({{GetParam(), 0}, {1, 1}}, 2);
     state->OlsCoef[0] = 1;
     PowerReports reports;
     Canvas canvas;
     PlotPolynomial(*state, canvas);
-    EXPECT_EQ(reports.Texts(), std::vector<std::string>(c.reports, "pow: DOMAIN error"));
-    EXPECT_GT(CountOf(canvas, clGreen), 0);
+    EXPECT_TRUE(reports.Texts().empty());
+    const int first = static_cast<int>(10 * GetParam() + 50);
+    for (int x = first; x < 59; ++x) EXPECT_EQ(canvas.Pixel(x, 210), clGreen) << x;
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstX, DomainReportTest,
-                         ::testing::Values(DomainCase{0, 2}, DomainCase{-0.2, 1}, DomainCase{-0.3, 0},
-                                           DomainCase{-1, 0}, DomainCase{0.05, 0}));
+INSTANTIATE_TEST_SUITE_P(FirstX, ZeroSampleTest, ::testing::Values(0.0, -0.2, -0.3, -1.0, 0.05));
 
 TEST(CurvePlotTest, SplinePlotAtZeroRaisesNoReport) {
     auto state = StateWithPoints({{0, 0}, {1, 1}});

@@ -153,11 +153,25 @@ TEST(LastRun, KnowsTheModeTheFaultingSplineRunsPointsWereLoadedIn) {
     EXPECT_FALSE(record.SplineSystemAssembled());
     EXPECT_EQ(record.RunMethod(), FitMethod::Spline);
     EXPECT_EQ(record.LastRunOutcome(), Outcome::Faulted);
-    EXPECT_EQ(record.NoFitReason(), "the last Run ended with an error: Invalid floating point operation");
+    // The reason says why, and how to recover.
+    EXPECT_EQ(record.NoFitReason(),
+              "the last Run ended with an error: Invalid floating point operation; the points were loaded while "
+              "OLS Method was chosen, so the spline's equations were never set up: load the file again with "
+              "Cublic Spline chosen");
 
+    // A spline whose equations were set up fails for reasons of its own.
     LoadPoints(record, FitMethod::Spline, true);
     EXPECT_EQ(record.LoadMode(), FitMethod::Spline);
     EXPECT_TRUE(record.SplineSystemAssembled());
+    RunEndingIn(record, FitMethod::Spline, [&] {
+        record.SolvingSpline();
+        throw EZeroDivide();
+    });
+    EXPECT_EQ(record.NoFitReason(), "the last Run ended with an error: Floating point division by zero");
+    // So does a least-squares Run on points loaded for it.
+    LoadPoints(record, FitMethod::LeastSquares, false);
+    RunEndingIn(record, FitMethod::LeastSquares, [] { throw EInvalidOp(); });
+    EXPECT_EQ(record.NoFitReason(), "the last Run ended with an error: Invalid floating point operation");
 }
 
 // Both fits stay valid for the loaded points until a solve of their own kind

@@ -122,8 +122,7 @@ TEST_F(ChartWindowTest, PointsKeptAfterARepeatedXAreChartedAndTheirFitToo) {
     EXPECT_TRUE(chart.Frame()->Residuals.has_value());
 }
 
-// The chart evaluates quietly: x = 0 would bring up the power function's
-// domain report in the Result box's evaluation, not here. And nothing it
+// The chart evaluates quietly (a point at x = 0 among them), and nothing it
 // does touches the state, the table, the boxes or the picture.
 TEST_F(ChartWindowTest, TheChartOnlyReadsAndShowsNoBox) {
     UseOls();

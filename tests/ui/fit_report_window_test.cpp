@@ -52,10 +52,17 @@ TEST_F(FitReportWindowTest, TheReportDescribesTheLastRunOrSaysWhyThereIsNone) {
     EXPECT_EQ(FirstLine(), "report none: the last Run ended with an error: 'x' is not a valid integer value");
 
     // Loaded for least squares, the spline system was never assembled: 0 / 0.
+    // The reason says so, and how to recover.
     Load(WriteFile("pair.txt", "1,2\n2,3\n"));
     UseSpline();
     Run();
-    EXPECT_EQ(FirstLine(), "report none: the last Run ended with an error: Invalid floating point operation");
+    EXPECT_EQ(FirstLine(),
+              "report none: the last Run ended with an error: Invalid floating point operation; the points were "
+              "loaded while OLS Method was chosen, so the spline's equations were never set up: load the file "
+              "again with Cublic Spline chosen");
+    Load(WriteFile("pair.txt", "1,2\n2,3\n"));
+    Run();
+    EXPECT_EQ(FirstLine(), "report spline points 2");
 }
 
 // A load that does not end with points loaded says why, in the report and in
@@ -120,12 +127,12 @@ TEST_F(FitReportWindowTest, ASplineRunIsReportedWhateverTheDegreeBoxHolds) {
 TEST_F(FitReportWindowTest, TheReportReadsTheStateWithoutABoxOrAChange) {
     UseOls();
     Load(WriteFile("zero.txt", "0,1\n1,2\n2,2.5\n"));
-    Run();  // x = 0: two power reports
-    ASSERT_EQ(Modal.Shown.size(), 2u);
+    Run();  // x = 0: 0^0 is 1, without a box
+    ASSERT_TRUE(Modal.Shown.empty());
     const auto before = std::make_unique<ComputationState>(*State);
     const Lines lines = Form->FitReportLines();
     Form->ShowFitReport();
-    EXPECT_EQ(Modal.Shown.size(), 2u);
+    EXPECT_TRUE(Modal.Shown.empty());
     EXPECT_EQ(std::memcmp(before.get(), State.get(), sizeof(ComputationState)), 0);
     EXPECT_EQ(lines.front(), "report ols degree 1 points 3");
     // P(x) as the Result box shows it.

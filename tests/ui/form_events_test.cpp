@@ -168,13 +168,29 @@ TEST_F(EventsTest, SplineRunWithTooFewPointsEndsBeforeTheDegree) {
     EXPECT_EQ(Grid().ColCount(), 500);
 }
 
-TEST_F(EventsTest, PolynomialBoxHasNoFilterAndShowsTheConversionError) {
+// No key filter on the polynomial box: a negative number typed key by key
+// shows nothing at its sign and then the value; a text that is no number
+// shows the conversion error and leaves the result as it was.
+TEST_F(EventsTest, PolynomialBoxTakesANumberBeingTypedAndRefusesANonNumber) {
+    UseOls();
+    Load(WriteFile("line.txt", "1,-1\n2,-4\n3,-7\n"));
+    Paste(*Form->Edit5, "1");
+    Run();
+    Paste(*Form->Edit10, "stale");
     TypeText(*Form->Edit7, "-");
     EXPECT_EQ(Form->Edit7->Text(), "-");
-    EXPECT_EQ(Modal.Shown, Strings{"error: '-' is not a valid floating point value."});
+    EXPECT_EQ(Form->Edit10->Text(), "");
     TypeText(*Form->Edit7, "1");
-    EXPECT_EQ(Form->Edit10->Text(), "0");  // before any fit
-    EXPECT_EQ(Modal.Shown.size(), 1u);
+    EXPECT_EQ(Form->Edit10->Text(), "5");  // 2 - 3 * (-1)
+    for (const char* sign : {"+", "  -"}) {
+        Paste(*Form->Edit7, sign);
+        EXPECT_EQ(Form->Edit10->Text(), "") << sign;
+    }
+    EXPECT_TRUE(Modal.Shown.empty());
+    Paste(*Form->Edit7, "2");
+    Paste(*Form->Edit7, "abc");
+    EXPECT_EQ(Modal.Shown, Strings{"error: 'abc' is not a valid floating point value."});
+    EXPECT_EQ(Form->Edit10->Text(), "-4");
 }
 
 TEST_F(EventsTest, PolynomialEvaluationAfterAFit) {
