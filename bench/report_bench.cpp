@@ -30,6 +30,17 @@ std::unique_ptr<ComputationState> FittedPolynomial(int degree) {
     return state;
 }
 
+// The fitted state at the benchmark's degree, or none with the benchmark
+// skipped for the reason.
+std::unique_ptr<ComputationState> FittedPolynomialOrSkip(benchmark::State& bench) {
+    try {
+        return FittedPolynomial(static_cast<int>(bench.range(0)));
+    } catch (const Exception& error) {
+        bench.SkipWithError(error.what());
+        return nullptr;
+    }
+}
+
 std::unique_ptr<ComputationState> FittedSpline() {
     auto state = std::make_unique<ComputationState>();
     state->Reset();
@@ -48,13 +59,8 @@ std::unique_ptr<ComputationState> FittedSpline() {
 // condition.
 void BM_CoefficientAccuracy(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
-    std::unique_ptr<ComputationState> state;
-    try {
-        state = FittedPolynomial(degree);
-    } catch (const Exception& error) {
-        bench.SkipWithError(error.what());
-        return;
-    }
+    const std::unique_ptr<ComputationState> state = FittedPolynomialOrSkip(bench);
+    if (!state) return;
     std::vector<double> x, y;
     for (int k = 0; k < state->PointCount; ++k) {
         x.push_back(state->PointTable[k][0]);
@@ -66,14 +72,8 @@ void BM_CoefficientAccuracy(benchmark::State& bench) {
 BENCHMARK(BM_CoefficientAccuracy)->Arg(10)->Arg(199)->Unit(benchmark::kMillisecond);
 
 void BM_LeastSquaresReport(benchmark::State& bench) {
-    const int degree = static_cast<int>(bench.range(0));
-    std::unique_ptr<ComputationState> state;
-    try {
-        state = FittedPolynomial(degree);
-    } catch (const Exception& error) {
-        bench.SkipWithError(error.what());
-        return;
-    }
+    const std::unique_ptr<ComputationState> state = FittedPolynomialOrSkip(bench);
+    if (!state) return;
     for (auto _ : bench) {
         const FitReport report = ReportLeastSquares(*state);
         benchmark::DoNotOptimize(ReportLines(report));
