@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <functional>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
@@ -48,34 +49,30 @@ void FillSummaryGrid(GridModel& grid, const ReportTable& report) {
     }
 }
 
-void FillCoefficientGrid(GridModel& grid, const ReportTable& report) {
-    grid.SetColCount(static_cast<int>(report.CoefficientHeaders.size()) + 1);
-    grid.SetRowCount(static_cast<int>(report.CoefficientRows.size()) + 1);
+// A grid of rows under column headers, each row led by its label, the
+// corner naming what the rows are.
+void FillLabelledGrid(GridModel& grid, const std::string& corner, const std::vector<std::string>& headers,
+                      const std::vector<std::vector<std::string>>& rows,
+                      const std::function<std::string(int)>& rowLabel) {
+    grid.SetColCount(static_cast<int>(headers.size()) + 1);
+    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
     grid.SetDefaultRowHeight(kRowHeight);
-    grid.SetCell(0, 0, std::string("coefficient"));
-    for (std::size_t c = 0; c < report.CoefficientHeaders.size(); ++c)
-        grid.SetCell(static_cast<int>(c) + 1, 0, report.CoefficientHeaders[c]);
-    for (std::size_t r = 0; r < report.CoefficientRows.size(); ++r) {
+    grid.SetCell(0, 0, corner);
+    for (std::size_t c = 0; c < headers.size(); ++c) grid.SetCell(static_cast<int>(c) + 1, 0, headers[c]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        grid.SetCell(0, row, "a" + IntToStr(static_cast<int>(r)));
-        for (std::size_t c = 0; c < report.CoefficientRows[r].size(); ++c)
-            grid.SetCell(static_cast<int>(c) + 1, row, report.CoefficientRows[r][c]);
+        grid.SetCell(0, row, rowLabel(static_cast<int>(r)));
+        for (std::size_t c = 0; c < rows[r].size(); ++c) grid.SetCell(static_cast<int>(c) + 1, row, rows[r][c]);
     }
 }
 
+void FillCoefficientGrid(GridModel& grid, const ReportTable& report) {
+    FillLabelledGrid(grid, "coefficient", report.CoefficientHeaders, report.CoefficientRows,
+                     [](int index) { return "a" + IntToStr(index); });
+}
+
 void FillTableGrid(GridModel& grid, const ReportTable& report) {
-    grid.SetColCount(static_cast<int>(report.Headers.size()) + 1);
-    grid.SetRowCount(static_cast<int>(report.Rows.size()) + 1);
-    grid.SetDefaultRowHeight(kRowHeight);
-    grid.SetCell(0, 0, std::string("point"));
-    for (std::size_t c = 0; c < report.Headers.size(); ++c)
-        grid.SetCell(static_cast<int>(c) + 1, 0, report.Headers[c]);
-    for (std::size_t r = 0; r < report.Rows.size(); ++r) {
-        const int row = static_cast<int>(r) + 1;
-        grid.SetCell(0, row, IntToStr(row));
-        for (std::size_t c = 0; c < report.Rows[r].size(); ++c)
-            grid.SetCell(static_cast<int>(c) + 1, row, report.Rows[r][c]);
-    }
+    FillLabelledGrid(grid, "point", report.Headers, report.Rows, [](int index) { return IntToStr(index + 1); });
 }
 
 void FitReportDialog::WidenToShowEveryColumn() {
