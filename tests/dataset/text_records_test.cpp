@@ -10,12 +10,14 @@
 #include "dataset/number_text.h"
 #include "platform/exception.h"
 #include "tests/support/text_sources.h"
+#include "tests/support/utf16_text.h"
 
 namespace curvefit {
 namespace {
 
 using Strings = std::vector<std::string>;
 
+using testing::MarkedUtf16;
 using testing::PieceSource;
 
 // "LINE:TEXT" for every record.
@@ -26,17 +28,6 @@ Strings Records(const std::string& bytes, std::size_t piece, Delimiter delimiter
     TextRecord record;
     while (reader.Next(record)) records.push_back(std::to_string(record.Line) + ":" + record.Text);
     return records;
-}
-
-std::string Utf16(const std::u16string& text, bool little) {
-    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += little ? low : high;
-        bytes += little ? high : low;
-    }
-    return bytes;
 }
 
 // The records of the lines (the lines themselves: platform/text_lines_test)
@@ -50,7 +41,7 @@ TEST(TextRecords, QuotedLineBreaksStayInTheirRecordInPiecesOfAnySize) {
     } cases[] = {
         {"lf", "a,1\nb,2\n", Delimiter::Comma, {"1:a,1", "2:b,2"}},
         {"empty_lines_count", "a\n\r\n\nb\n\n", Delimiter::Comma, {"1:a", "2:", "3:", "4:b", "5:"}},
-        {"utf16_le", Utf16(u"\"t\r\n1\"\t1\r\n2\t2\r\n", true), Delimiter::Tab, {"1:\"t\n1\"\t1", "3:2\t2"}},
+        {"utf16_le", MarkedUtf16(u"\"t\r\n1\"\t1\r\n2\t2\r\n", true), Delimiter::Tab, {"1:\"t\n1\"\t1", "3:2\t2"}},
         // A line break inside quotes stays in its record; the next record
         // starts on its own line.
         {"quoted_break", "\"a\r\nb\",1\n2,3\n", Delimiter::Comma, {"1:\"a\nb\",1", "3:2,3"}},
@@ -84,7 +75,7 @@ TEST(TextRecords, BinaryDataAndEndlessLinesAreRefused) {
         {"nul", std::string("1,2\n\0", 5), "The file holds binary data, not text (a control character on line 2)"},
         {"escape", "1,2\n3,4\x1b\n", "The file holds binary data, not text (a control character on line 2)"},
         {"delete", "\x7f", "The file holds binary data, not text (a control character on line 1)"},
-        {"utf16_nul", Utf16(std::u16string(u"1,2\n3\0", 6), true),
+        {"utf16_nul", MarkedUtf16(std::u16string(u"1,2\n3\0", 6), true),
          "The file holds binary data, not text (a control character on line 2)"},
         {"long_line", std::string(kMaxRecordBytes + 1, '7'), "Line 1 is longer than 65536 bytes"},
         {"long_quoted_field", "1,2\n\"" + std::string(kMaxRecordBytes / 2, 'a') + "\n" +

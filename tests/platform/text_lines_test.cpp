@@ -17,6 +17,7 @@ namespace curvefit {
 namespace {
 
 using Strings = std::vector<std::string>;
+using testing::MarkedUtf16;
 using testing::PieceSource;
 
 // "NUMBER:TEXT" for every line.
@@ -29,17 +30,6 @@ Strings Lines(const std::string& bytes, std::size_t piece, Utf16Text utf16 = Utf
     while (reader.Next(line)) lines.push_back(std::to_string(line.Number) + ":" + line.Text);
     if (encoding) *encoding = reader.Encoding();
     return lines;
-}
-
-std::string Utf16(const std::u16string& text, bool little) {
-    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += little ? low : high;
-        bytes += little ? high : low;
-    }
-    return bytes;
 }
 
 constexpr std::size_t kPieces[] = {1, 2, 3, std::size_t{1} << 20};
@@ -58,12 +48,12 @@ TEST(TextLines, EncodingsAndLineBreaksGiveTheSameLinesInPiecesOfAnySize) {
         {"empty_lines_count", "a\n\r\n\nb\n\n", TextEncoding::Utf8, {"1:a", "2:", "3:", "4:b", "5:"}},
         {"empty", "", TextEncoding::Utf8, {}},
         {"utf8_bom", "\xEF\xBB\xBFx\xC2\xB0,1\n", TextEncoding::Utf8WithBom, {"1:x\xC2\xB0,1"}},
-        {"utf16_le", Utf16(u"t\u00B0\t1\r\n\U0001F600\t2\r\n", true), TextEncoding::Utf16LE,
+        {"utf16_le", MarkedUtf16(u"t\u00B0\t1\r\n\U0001F600\t2\r\n", true), TextEncoding::Utf16LE,
          {"1:t\xC2\xB0\t1", "2:\xF0\x9F\x98\x80\t2"}},
-        {"utf16_be", Utf16(u"a;1\nb;2", false), TextEncoding::Utf16BE, {"1:a;1", "2:b;2"}},
+        {"utf16_be", MarkedUtf16(u"a;1\nb;2", false), TextEncoding::Utf16BE, {"1:a;1", "2:b;2"}},
         // Broken UTF-16: a lone surrogate, an odd byte at the end.
-        {"utf16_lone_surrogate", Utf16(u"a\xD800,1\n", true), TextEncoding::Utf16LE, {"1:a\xEF\xBF\xBD,1"}},
-        {"utf16_odd_byte", Utf16(u"1,2\n", true) + "x", TextEncoding::Utf16LE, {"1:1,2", "2:\xEF\xBF\xBD"}},
+        {"utf16_lone_surrogate", MarkedUtf16(u"a\xD800,1\n", true), TextEncoding::Utf16LE, {"1:a\xEF\xBF\xBD,1"}},
+        {"utf16_odd_byte", MarkedUtf16(u"1,2\n", true) + "x", TextEncoding::Utf16LE, {"1:1,2", "2:\xEF\xBF\xBD"}},
         {"only_a_mark", "\xEF\xBB\xBF", TextEncoding::Utf8WithBom, {}},
         // A NUL is a byte of its line; the line cutter refuses nothing but
         // length.
@@ -115,8 +105,8 @@ TEST(TextLines, Utf16IsRefusedOrDecodedAsTheReaderChooses) {
         Strings asBytes;  // or {refused}
         Strings decoded;
     } cases[] = {
-        {"utf16le_with_mark", Utf16(u"1,2\n", true), {refused}, {"1:1,2"}},
-        {"utf16be_with_mark", Utf16(u"1,2\n", false), {refused}, {"1:1,2"}},
+        {"utf16le_with_mark", MarkedUtf16(u"1,2\n", true), {refused}, {"1:1,2"}},
+        {"utf16be_with_mark", MarkedUtf16(u"1,2\n", false), {refused}, {"1:1,2"}},
         {"utf16le_without_mark", testing::Utf16("1,2\n", false), {refused},
          {std::string("1:1\0,\0" "2\0", 8), std::string("2:\0", 3)}},
         {"only_a_utf16_mark", "\xFE\xFF", {refused}, {}},
