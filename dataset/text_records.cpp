@@ -48,24 +48,24 @@ void TextRecordReader::RaiseTooLong(int recordLine, int line) const {
     throw Exception("Line " + std::to_string(line) + " is longer than " + limit + " bytes");
 }
 
-bool TextRecordReader::NextLine(const TextRecord& record, std::size_t room) {
+bool TextRecordReader::NextLine(int recordLine, std::size_t room) {
     try {
         return Lines.Next(Line);
     } catch (const LineTooLong& tooLong) {
         // Each character is looked at before it is counted: a control
         // character within the limit makes the text binary data.
         CheckText(tooLong.Start(), tooLong.Line(), room + 1);
-        RaiseTooLong(record.Line == 0 ? tooLong.Line() : record.Line, tooLong.Line());
+        RaiseTooLong(recordLine == 0 ? tooLong.Line() : recordLine, tooLong.Line());
     }
 }
 
 bool TextRecordReader::Next(TextRecord& record) {
-    record.Line = 0;
-    if (!NextLine(record, kMaxRecordBytes)) return false;
+    if (!NextLine(0, kMaxRecordBytes)) return false;
     CheckText(Line.Text, Line.Number, Line.Text.size());
     record.Line = Line.Number;
     record.Text.swap(Line.Text);
-    if (IsComment(record.Text)) return true;
+    // Without a quote, or in a comment, the line is the record.
+    if (record.Text.find('"') == std::string::npos || IsComment(record.Text)) return true;
     FieldScanner scanner(Delimiting);
     bool broken = Line.EndsWithBreak;
     bool inQuotes = EndsInQuotes(scanner, record.Text);
@@ -74,7 +74,7 @@ bool TextRecordReader::Next(TextRecord& record) {
         if (record.Text.size() == kMaxRecordBytes) RaiseTooLong(record.Line, Line.Number + 1);
         record.Text += '\n';
         const std::size_t room = kMaxRecordBytes - record.Text.size();
-        if (!NextLine(record, room)) break;
+        if (!NextLine(record.Line, room)) break;
         CheckText(Line.Text, Line.Number, room + 1);
         if (Line.Text.size() > room) RaiseTooLong(record.Line, Line.Number);
         record.Text += Line.Text;

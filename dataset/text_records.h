@@ -58,8 +58,9 @@ public:
     std::size_t BytesRead() const { return Lines.BytesRead(); }
 
 private:
-    // The next line into Line; room: how much of it still fits the record.
-    bool NextLine(const TextRecord& record, std::size_t room);
+    // The next line into Line; recordLine: where the record began (0: it
+    // begins with this line); room: how much of the line still fits it.
+    bool NextLine(int recordLine, std::size_t room);
     // Raises the binary-data error at the first control character of text's
     // first count bytes.
     void CheckText(const std::string& text, int line, std::size_t count) const;
