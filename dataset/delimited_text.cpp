@@ -1,7 +1,11 @@
 #include "dataset/delimited_text.h"
 
 #include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "dataset/number_text.h"
@@ -11,119 +15,14 @@ namespace curvefit {
 
 namespace {
 
-struct Field {
-    std::string Text;  // unquoted; an unquoted field without the spaces around it
-    bool Quoted = false;
-};
+using Field = TextField;
 using Fields = std::vector<Field>;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool IsBlank(std::string_view text) { return Trimmed(text).empty(); }
-
-// The text after a comment's marker, or nothing when the line is no comment.
-std::optional<std::string_view> CommentBody(std::string_view text) {
-    text = Trimmed(text);
-    if (text.starts_with("//")) return text.substr(2);
-    if (text.starts_with('#') || text.starts_with('%')) return text.substr(1);
-    return std::nullopt;
-}
-
-bool IsComment(std::string_view text) { return CommentBody(text).has_value(); }
-
-char DelimiterCharacter(Delimiter delimiter) {
-    switch (delimiter) {
-        case Delimiter::Comma: return ',';
-        case Delimiter::Semicolon: return ';';
-        case Delimiter::Tab: return '\t';
-        case Delimiter::Spaces: break;
-    }
-    return ' ';
-}
-
-// From the opening quote at text[i] to the closing one, "" read as one
-// quote; i ends after the closing quote (or at the end of an unclosed one).
-void ReadQuoted(std::string_view text, std::size_t& i, std::string& out) {
-    ++i;
-    while (i < text.size()) {
-        const char c = text[i++];
-        if (c != '"') {
-            out += c;
-        } else if (i < text.size() && text[i] == '"') {
-            out += '"';
-            ++i;
-        } else {
-            return;
-        }
-    }
-}
-
-// Runs of spaces and tabs separate the fields; there are no empty fields.
-Fields SplitAtSpaces(std::string_view text) {
-    Fields fields;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    for (;;) {
-        while (i < n && IsSpace(text[i])) ++i;
-        if (i == n) return fields;
-        Field field;
-        if (text[i] == '"') {
-            field.Quoted = true;
-            ReadQuoted(text, i, field.Text);
-        }
-        // Anything after a closing quote stays with its field.
-        while (i < n && !IsSpace(text[i])) field.Text += text[i++];
-        fields.push_back(std::move(field));
-    }
-}
-
-// Every delimiter separates two fields, so "1,2," has an empty third one.
-Fields SplitAt(std::string_view text, char delimiter) {
-    Fields fields;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    for (;;) {
-        const std::size_t start = i;
-        while (i < n && text[i] != delimiter && IsSpace(text[i])) ++i;
-        Field field;
-        if (i < n && text[i] == '"') {
-            field.Quoted = true;
-            ReadQuoted(text, i, field.Text);
-            const std::size_t rest = i;
-            while (i < n && text[i] != delimiter) ++i;
-            field.Text += Trimmed(text.substr(rest, i - rest));
-        } else {
-            i = start;
-            while (i < n && text[i] != delimiter) ++i;
-            field.Text = Trimmed(text.substr(start, i - start));
-        }
-        fields.push_back(std::move(field));
-        if (i >= n) return fields;
-        ++i;
-    }
-}
-
-Fields SplitFields(std::string_view text, Delimiter delimiter) {
-    if (delimiter == Delimiter::Spaces) return SplitAtSpaces(text);
-    return SplitAt(text, DelimiterCharacter(delimiter));
-}
 
 bool IsNumber(const Field& field, char decimalSeparator) {
     return ReadNumber(field.Text, decimalSeparator).has_value();
 }
-
-std::string Capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
-
-std::string TheSource(const std::string& what) { return Capitalised("the " + what); }
 
 struct Candidate {
     Delimiter Separator;
@@ -147,13 +46,68 @@ bool HoldsContent(const SampleRecord& record) { return record.Kind == SkippedLin
 struct Sample {
     std::vector<SampleRecord> Records;
     bool ReachedEnd = false;
-    TextEncoding Encoding = TextEncoding::Utf8;
 };
 
-Sample ReadSample(ByteSource& source, const std::string& what) {
-    TextRecordReader reader(source, what);
+// The lines of the start of a text, read once and handed out again from the
+// start for every delimiter tried: each one's records are those its own
+// quote rule makes of the same lines.
+class SampleLines {
+public:
+    explicit SampleLines(ByteSource& source) : Reader(source, Utf16Text::Decode) {}
+
+    TextEncoding Encoding() { return Reader.Encoding(); }
+    // Whether a line read so far holds a quote; without one every delimiter
+    // makes the same records of them.
+    bool HeldQuote() const { return Quote; }
+
+    // The lines from the start: those read already, then more from the text.
+    class Replay : public LineSource {
+    public:
+        explicit Replay(SampleLines& lines) : Lines(lines), Bytes(lines.Reader.BytesRead()) {}
+        bool Next(TextLine& line) override {
+            if (Index == Lines.Read.size() && !Lines.ReadOneMore()) return false;
+            line = Lines.Read[Index++];
+            Bytes = line.BytesRead;
+            return true;
+        }
+        TextEncoding Encoding() override { return Lines.Encoding(); }
+        std::size_t BytesRead() const override { return Bytes; }
+
+    private:
+        SampleLines& Lines;
+        std::size_t Index = 0;
+        std::size_t Bytes;
+    };
+
+private:
+    bool ReadOneMore() {
+        // What reading the next line raised is raised again for every reader
+        // that gets that far.
+        if (Failure) std::rethrow_exception(Failure);
+        if (Ended) return false;
+        TextLine line;
+        try {
+            Ended = !Reader.Next(line);
+        } catch (...) {
+            Failure = std::current_exception();
+            throw;
+        }
+        if (Ended) return false;
+        Quote = Quote || line.Text.find('"') != std::string::npos;
+        Read.push_back(std::move(line));
+        return true;
+    }
+
+    LineReader Reader;
+    std::vector<TextLine> Read;
+    std::exception_ptr Failure;
+    bool Ended = false;
+    bool Quote = false;
+};
+
+Sample ReadSample(LineSource& lines, const std::string& what, Delimiter delimiter) {
+    TextRecordReader reader(lines, what, delimiter);
     Sample sample;
-    sample.Encoding = reader.Encoding();
     TextRecord record;
     while (static_cast<int>(sample.Records.size()) < kSampleRecords && reader.BytesRead() < kSampleBytes) {
         if (!reader.Next(record)) {
@@ -171,6 +125,37 @@ Sample ReadSample(ByteSource& source, const std::string& what) {
     return sample;
 }
 
+// The sample each delimiter reads, or what reading it raised.
+struct DelimiterSample {
+    std::shared_ptr<const Sample> Read;
+    std::exception_ptr Failure;
+};
+
+constexpr Delimiter kDelimiters[] = {Delimiter::Tab, Delimiter::Semicolon, Delimiter::Comma, Delimiter::Spaces};
+
+std::array<DelimiterSample, std::size(kDelimiters)> ReadSamples(SampleLines& lines, const std::string& what) {
+    std::array<DelimiterSample, std::size(kDelimiters)> samples;
+    for (std::size_t d = 0; d < std::size(kDelimiters); ++d) {
+        // Text without a quote reads the same whatever the delimiter.
+        if (d > 0 && !lines.HeldQuote()) {
+            samples[d] = samples[0];
+            continue;
+        }
+        try {
+            SampleLines::Replay replay(lines);
+            samples[d].Read = std::make_shared<const Sample>(ReadSample(replay, what, kDelimiters[d]));
+        } catch (const Exception&) {
+            samples[d].Failure = std::current_exception();
+        }
+    }
+    return samples;
+}
+
+std::size_t IndexOf(Delimiter delimiter) {
+    return static_cast<std::size_t>(std::find(std::begin(kDelimiters), std::end(kDelimiters), delimiter) -
+                                    std::begin(kDelimiters));
+}
+
 // How well a candidate reads the sample: the rows with two numbers or more,
 // and the fields of those rows that are text (fewer is better: "0,5;1,25"
 // read at the commas leaves "5;1").
@@ -180,26 +165,31 @@ struct Score {
     int SingleNumbers = 0;  // lines that are one number and nothing else
 };
 
-Score ScoreOf(const Sample& sample, Candidate candidate) {
-    Score score;
+// The scores of the candidates with this delimiter (indexes into
+// kCandidates), each record split once for all of them.
+void ScoreDelimiter(const Sample& sample, Delimiter delimiter, std::span<Score> scores) {
     for (const SampleRecord& record : sample.Records) {
         if (!HoldsContent(record)) continue;
-        int numbers = 0;
-        int texts = 0;
-        for (const Field& field : SplitFields(record.Record.Text, candidate.Separator)) {
-            if (IsNumber(field, candidate.Decimal))
-                ++numbers;
-            else if (!field.Text.empty())
-                ++texts;
-        }
-        if (numbers >= 2) {
-            ++score.Rows;
-            score.TextFields += texts;
-        } else if (numbers == 1 && texts == 0) {
-            ++score.SingleNumbers;
+        const Fields fields = SplitFields(record.Record.Text, delimiter);
+        for (std::size_t c = 0; c < std::size(kCandidates); ++c) {
+            if (kCandidates[c].Separator != delimiter) continue;
+            int numbers = 0;
+            int texts = 0;
+            for (const Field& field : fields) {
+                if (IsNumber(field, kCandidates[c].Decimal))
+                    ++numbers;
+                else if (!field.Text.empty())
+                    ++texts;
+            }
+            Score& score = scores[c];
+            if (numbers >= 2) {
+                ++score.Rows;
+                score.TextFields += texts;
+            } else if (numbers == 1 && texts == 0) {
+                ++score.SingleNumbers;
+            }
         }
     }
-    return score;
 }
 
 // The first two columns holding numbers in a row, if it has two.
@@ -221,13 +211,12 @@ bool HoldsNumbersAt(const Fields& fields, ColumnChoice columns, char decimal) {
 
 // The pair of columns most rows of the sample have as their first two
 // numbers; on a tie the one seen first. A title line such as "Logger 3000
-// serial 42" has its own pair, the data rows outnumber it.
-ColumnChoice CommonColumns(const Sample& sample, Candidate candidate) {
+// serial 42" has its own pair, the data rows outnumber it. split: the
+// fields of each record of the sample (none for a blank line or a comment).
+ColumnChoice CommonColumns(const std::vector<Fields>& split, char decimal) {
     std::vector<std::pair<ColumnChoice, int>> counts;
-    for (const SampleRecord& record : sample.Records) {
-        if (!HoldsContent(record)) continue;
-        const std::optional<ColumnChoice> pair =
-            FirstTwoNumbers(SplitFields(record.Record.Text, candidate.Separator), candidate.Decimal);
+    for (const Fields& fields : split) {
+        const std::optional<ColumnChoice> pair = FirstTwoNumbers(fields, decimal);
         if (!pair) continue;
         const auto same = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) {
             return entry.first.X == pair->X && entry.first.Y == pair->Y;
@@ -334,14 +323,13 @@ std::string Columns(int count) { return std::to_string(count) + (count == 1 ? " 
 
 }  // namespace
 
-std::string DelimiterName(Delimiter delimiter) {
-    switch (delimiter) {
-        case Delimiter::Comma: return "comma";
-        case Delimiter::Semicolon: return "semicolon";
-        case Delimiter::Tab: return "tab";
-        case Delimiter::Spaces: return "spaces";
+const char* KindName(SkippedLine::Kind kind) {
+    switch (kind) {
+        case SkippedLine::Kind::Blank: return "blank";
+        case SkippedLine::Kind::Comment: return "comment";
+        case SkippedLine::Kind::Header: return "header";
     }
-    return std::string();
+    return "";
 }
 
 std::string LayoutSummary(const DelimitedLayout& layout) {
@@ -365,40 +353,56 @@ std::string LayoutSummary(const DelimitedLayout& layout) {
 }
 
 DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& what, int previewRows) {
-    const Sample sample = ReadSample(source, what);
+    SampleLines lines(source);
+    const TextEncoding encoding = lines.Encoding();
+    const std::array<DelimiterSample, std::size(kDelimiters)> samples = ReadSamples(lines, what);
 
+    std::array<Score, std::size(kCandidates)> scores{};
+    for (std::size_t d = 0; d < std::size(kDelimiters); ++d)
+        if (samples[d].Read) ScoreDelimiter(*samples[d].Read, kDelimiters[d], scores);
     const Candidate* best = nullptr;
     Score bestScore;
     bool singleNumbers = false;
-    for (const Candidate& candidate : kCandidates) {
-        const Score score = ScoreOf(sample, candidate);
+    for (std::size_t c = 0; c < std::size(kCandidates); ++c) {
+        const Score& score = scores[c];
         singleNumbers = singleNumbers || score.SingleNumbers > 0;
         if (score.Rows == 0) continue;
         if (!best || score.Rows > bestScore.Rows ||
             (score.Rows == bestScore.Rows && score.TextFields < bestScore.TextFields)) {
-            best = &candidate;
+            best = &kCandidates[c];
             bestScore = score;
         }
     }
     if (!best) {
+        // A text that no delimiter reads: what reading it raised first (binary
+        // data, a line too long), else why it holds no points.
+        for (const DelimiterSample& sample : samples)
+            if (sample.Failure) std::rethrow_exception(sample.Failure);
         if (singleNumbers) RaiseOneColumn(what);
-        RaiseNoPoints(what, sample);
+        RaiseNoPoints(what, *samples[0].Read);
     }
+
+    const Sample& sample = *samples[IndexOf(best->Separator)].Read;
+    std::vector<Fields> split;
+    split.reserve(sample.Records.size());
+    for (const SampleRecord& record : sample.Records)
+        split.push_back(HoldsContent(record) ? SplitFields(record.Record.Text, best->Separator) : Fields());
 
     DelimitedPreview preview;
     DelimitedLayout& layout = preview.Layout;
-    layout.Encoding = sample.Encoding;
+    layout.Encoding = encoding;
     layout.Separator = best->Separator;
     layout.DecimalSeparator = best->Decimal;
-    const ColumnChoice columns = CommonColumns(sample, *best);
+    const ColumnChoice columns = CommonColumns(split, best->Decimal);
     layout.XColumn = columns.X;
     layout.YColumn = columns.Y;
 
     bool dataFound = false;
-    for (const SampleRecord& record : sample.Records) {
+    for (std::size_t r = 0; r < sample.Records.size(); ++r) {
+        const SampleRecord& record = sample.Records[r];
         const TextRecord& text = record.Record;
+        const Fields& fields = split[r];
         if (!dataFound) {
-            const Fields fields = HoldsContent(record) ? SplitFields(text.Text, best->Separator) : Fields();
             if (!HoldsContent(record) || !HoldsNumbersAt(fields, columns, best->Decimal)) {
                 layout.Skipped.push_back({text.Line, record.Kind, text.Text});
                 continue;
@@ -408,7 +412,6 @@ DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& w
             for (const Field& field : fields) layout.NumericColumns.push_back(IsNumber(field, best->Decimal));
         }
         if (!HoldsContent(record)) continue;
-        const Fields fields = SplitFields(text.Text, best->Separator);
         if (HoldsNumbersAt(fields, columns, best->Decimal))
             layout.ColumnCount = std::max(layout.ColumnCount, static_cast<int>(fields.size()));
         if (static_cast<int>(preview.Rows.size()) == previewRows) {
@@ -429,7 +432,7 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
                                            const DelimitedLayout& layout, ColumnChoice columns) {
     if (columns.X < 0 || columns.Y < 0 || columns.X == columns.Y)
         throw Exception("x and y must come from two different columns");
-    TextRecordReader reader(source, what);
+    TextRecordReader reader(source, what, layout.Separator);
     std::vector<DataPoint> points;
     TextRecord record;
     int blankLine = 0;  // the first blank line after the last row

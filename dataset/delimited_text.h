@@ -7,7 +7,10 @@
 // kSampleRecords records): the delimiter (comma, semicolon, tab or runs of
 // spaces), the decimal separator (point or comma; a comma-delimited text
 // uses the point), the header and comment lines ("#", "%", "//") before the
-// data, and the columns that hold numbers. Fields may be quoted (RFC 4180).
+// data, and the columns that hold numbers. Fields may be quoted (RFC 4180):
+// each delimiter is tried on the records its own quote rule gives
+// (delimited_fields.h), and the points are read by the rule of the one
+// recognised.
 // Reading the points then stops at the row after the last that fits
 // PointTable, so a huge text costs only its start.
 #pragma once
@@ -15,16 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "dataset/delimited_fields.h"
 #include "dataset/point_file.h"
 #include "dataset/text_records.h"
 #include "platform/byte_source.h"
+#include "platform/text_decoder.h"
 
 namespace curvefit {
-
-enum class Delimiter { Comma, Semicolon, Tab, Spaces };
-
-// "comma", "semicolon", "tab", "spaces".
-std::string DelimiterName(Delimiter delimiter);
 
 // The records the recognition looks at, and the bytes it reads at most
 // (it stops at whichever comes first).
@@ -38,6 +38,9 @@ struct SkippedLine {
     Kind What = Kind::Blank;
     std::string Text;
 };
+
+// "blank", "comment", "header".
+const char* KindName(SkippedLine::Kind kind);
 
 struct DelimitedLayout {
     TextEncoding Encoding = TextEncoding::Utf8;

@@ -1,25 +1,31 @@
-// The text of a data file or of the clipboard as records: decoded from UTF-8
-// (with or without a byte order mark) or from UTF-16 with its byte order
-// mark, cut at LF, CR LF or CR. A line break inside a quoted field (RFC 4180)
-// stays in its record. Read piece by piece: a reader that stops early has
-// taken only the start of a large file.
+// Delimited text as records: the lines of a data file or of the clipboard
+// (platform/text_lines.h, decoded from UTF-8 with or without its mark or
+// from UTF-16 with its mark), where a line break inside a quoted field
+// stays in its record, by the quote rule of the text's delimiter
+// (delimited_fields.h), the very rule its fields are split by. Read piece
+// by piece: a reader that stops early has taken only the start of a large
+// file.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
+#include "dataset/delimited_fields.h"
 #include "platform/byte_source.h"
+#include "platform/text_decoder.h"
+#include "platform/text_lines.h"
 
 namespace curvefit {
 
-enum class TextEncoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE };
+// "The file", "The clipboard": the source as a sentence names it first
+// (what: "file" or "clipboard").
+std::string TheSource(const std::string& what);
 
-// "UTF-8", "UTF-8 with BOM", "UTF-16 LE", "UTF-16 BE".
-std::string EncodingName(TextEncoding encoding);
-
-// No record may be longer than this many bytes of UTF-8: a file of one
-// endless line is not a file of points, and must not fill the memory.
-constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+// No record may be longer than this many bytes of UTF-8 (a line or the
+// lines of a quoted field together): a file of one endless line is not a
+// file of points, and must not fill the memory.
+constexpr std::size_t kMaxRecordBytes = kMaxLineLength;
 
 struct TextRecord {
     // Without its line break; a break inside a quoted field reads "\n".
@@ -31,50 +37,42 @@ struct TextRecord {
 
 class TextRecordReader {
 public:
-    // what: the source as the messages name it, "file" or "clipboard".
-    TextRecordReader(ByteSource& source, std::string what);
+    // The records of the source's text. what: the source as the messages
+    // name it, "file" or "clipboard".
+    TextRecordReader(ByteSource& source, std::string what, Delimiter delimiter);
+    // The records of lines read already (the start of a text, read again
+    // for another delimiter).
+    TextRecordReader(LineSource& lines, std::string what, Delimiter delimiter);
 
     // The next record; false after the last. A line break at the end adds
-    // no record; an empty line is an empty record. Raises Exception when the
-    // text holds a NUL or another control character than TAB, VT and FF (it
-    // is binary data, not text), or a record longer than kMaxRecordBytes.
+    // no record; an empty line is an empty record; an unclosed quote runs
+    // to the end. Raises Exception when the text holds a NUL or another
+    // control character than TAB, VT and FF (it is binary data, not text),
+    // or a record longer than kMaxRecordBytes.
     bool Next(TextRecord& record);
 
     // The encoding found at the start (reads the first bytes if need be).
-    TextEncoding Encoding();
+    TextEncoding Encoding() { return Lines.Encoding(); }
 
-    // Bytes taken from the source so far.
-    std::size_t BytesRead() const { return RawBytesRead; }
+    // Bytes taken from the source by the records read so far.
+    std::size_t BytesRead() const { return Lines.BytesRead(); }
 
 private:
-    void Start();
-    // Decodes the next piece of the source into Decoded; false at its end.
-    bool Fill();
-    void Decode(const char* data, std::size_t size);
-    void DecodeUtf16(const unsigned char* data, std::size_t size);
-    void AppendUnit(char32_t codePoint);
-    void TakeCharacter(char c);
-    void EndRecord(TextRecord& record);
+    // The next line into Line; recordLine: where the record began (0: it
+    // begins with this line); room: how much of the line still fits it.
+    bool NextLine(int recordLine, std::size_t room);
+    // Raises the binary-data error at the first control character of text's
+    // first count bytes.
+    void CheckText(const std::string& text, int line, std::size_t count) const;
+    // A record from recordLine too long at line: "Line N is longer than ...",
+    // or "The quoted field that starts on line N runs on ...".
+    [[noreturn]] void RaiseTooLong(int recordLine, int line) const;
 
-    ByteSource& Source;
+    std::unique_ptr<LineReader> Own;
+    LineSource& Lines;
     std::string What;
-    bool Started = false;
-    bool SourceEnded = false;
-    TextEncoding Found = TextEncoding::Utf8;
-    std::size_t RawBytesRead = 0;
-
-    std::string Raw;  // read, not decoded yet (the BOM test, an odd UTF-16 byte)
-    char32_t HighSurrogate = 0;
-    std::string Decoded;
-    std::size_t Position = 0;
-
-    std::string Current;
-    int Line = 1;             // the line being read
-    int RecordLine = 1;       // the line the current record started on
-    bool AfterCr = false;     // the LF of a CR LF may follow
-    bool InQuotes = false;
-    bool QuoteInQuotes = false;  // a '"' inside quotes: closing, or the first of ""
-    bool AtFieldStart = true;
+    Delimiter Delimiting;
+    TextLine Line;
 };
 
 }  // namespace curvefit

@@ -27,6 +27,7 @@
 #include "core/computation_state.h"
 #include "fuzz_check.h"
 #include "platform/application.h"
+#include "platform/byte_source.h"
 #include "platform/convert.h"
 #include "platform/qt/qt_message_filter.h"
 #include "ui/Unit1.h"
@@ -240,7 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     {
         ScriptRunner runner(*session.Form, session.App, session.Modal, kProgram, out, err);
-        std::istringstream in(ConfineScript(script));
+        const std::string confined = ConfineScript(script);
+        TextByteSource in(confined);
         const int status = runner.Run(in);
         Check(status == 0 || status == 2, "the runner ends with 0 or 2");
     }

@@ -8,9 +8,16 @@
 #include <unistd.h>
 
 #include "platform/display_text.h"
-#include "platform/exception.h"
 
 namespace curvefit {
+
+FileReadError::FileReadError(const std::string& shownName, int error)
+    : Exception("Cannot read file " + shownName), Code(error) {}
+
+std::string FileReadError::Reason() const { return std::strerror(Code); }
+
+FileByteSource::FileByteSource(int fd, bool owned, std::string fileName)
+    : FileName(std::move(fileName)), Fd(fd), Owned(owned) {}
 
 FileByteSource::FileByteSource(std::string fileName) : FileName(std::move(fileName)) {
     Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -21,15 +28,37 @@ FileByteSource::FileByteSource(std::string fileName) : FileName(std::move(fileNa
     throw EFOpenError("Cannot open file " + FileNameForMessage(FileName));
 }
 
+std::unique_ptr<FileByteSource> FileByteSource::OpenAnyFile(const std::string& fileName, int& error) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return nullptr;
+    }
+    // A folder opens, but gives no bytes: say so before anything reads it.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        error = EISDIR;
+        return nullptr;
+    }
+    error = 0;
+    return std::unique_ptr<FileByteSource>(new FileByteSource(fd, true, fileName));
+}
+
+std::unique_ptr<FileByteSource> FileByteSource::StandardInput() {
+    return std::unique_ptr<FileByteSource>(new FileByteSource(STDIN_FILENO, false, "standard input"));
+}
+
 FileByteSource::~FileByteSource() {
-    if (Fd >= 0) ::close(Fd);
+    if (Owned && Fd >= 0) ::close(Fd);
 }
 
 std::size_t FileByteSource::Read(char* buffer, std::size_t size) {
     for (;;) {
         const ssize_t got = ::read(Fd, buffer, size);
         if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) throw Exception("Cannot read file " + FileNameForMessage(FileName));
+        const int error = errno;
+        if (error != EINTR) throw FileReadError(FileNameForMessage(FileName), error);
     }
 }
 

@@ -37,29 +37,21 @@ GridModel::GridModel(int colCount, int rowCount, int defaultColWidth, int defaul
     if (Rows == 1) FixedRowCount = 0;
 }
 
-void GridModel::SetColCount(int count) {
-    const int cols = std::max(count, 1);
-    bool changed = false;
-    if (cols == 1 && FixedColCount != 0) {
-        FixedColCount = 0;
-        changed = true;
-    }
-    if (cols != Cols) {
-        Resize(cols, Rows);
-        changed = true;
-    }
-    if (changed) Notify();
-}
+void GridModel::SetColCount(int count) { SetSize(std::max(count, 1), Rows); }
 
-void GridModel::SetRowCount(int count) {
-    const int rows = std::max(count, 1);
+void GridModel::SetRowCount(int count) { SetSize(Cols, std::max(count, 1)); }
+
+void GridModel::SetSize(int cols, int rows) {
     bool changed = false;
-    if (rows == 1 && FixedRowCount != 0) {
-        FixedRowCount = 0;
-        changed = true;
+    // A grid of one column (row) has no fixed one.
+    for (auto [count, fixed] : {std::pair{cols, &FixedColCount}, std::pair{rows, &FixedRowCount}}) {
+        if (count == 1 && *fixed != 0) {
+            *fixed = 0;
+            changed = true;
+        }
     }
-    if (rows != Rows) {
-        Resize(Cols, rows);
+    if (cols != Cols || rows != Rows) {
+        Resize(cols, rows);
         changed = true;
     }
     if (changed) Notify();

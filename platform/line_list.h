@@ -1,10 +1,10 @@
-// A list of text lines read from a file. The file is read as 8-bit text and
-// cut at CR LF, LF or CR; a line break at the end adds no line. A NUL byte is
-// an ordinary byte of its line. What no text file of lines holds is refused
-// before it can cost the memory or the time of a whole file: a line longer
-// than kMaxLineLength bytes, and UTF-16 text (a byte-order mark, or a NUL
-// byte at every other place), which would otherwise read as lines of
-// garbage or as nothing at all.
+// A list of text lines read from a file or a text: 8-bit text, cut at CR LF,
+// LF or CR by the one line cutter (text_lines.h), so a line break at the
+// end adds no line and a NUL byte is an ordinary byte of its line. What no
+// text file of lines holds is refused before it can cost the memory or the
+// time of a whole file: a line longer than kMaxLineLength bytes, and UTF-16
+// text (a byte-order mark, or a NUL byte at every other place), which would
+// otherwise read as lines of garbage or as nothing at all.
 #pragma once
 
 #include <cstddef>
@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace curvefit {
+#include "platform/byte_source.h"
+#include "platform/text_lines.h"
 
-// The longest line read: far more than any line of numbers, and little
-// enough that a file without line breaks costs no more than this.
-constexpr std::size_t kMaxLineLength = 64 * 1024;
+namespace curvefit {
 
 class LineList {
 public:
@@ -40,6 +39,9 @@ public:
     const std::string& Strings(int index) const { return Lines.at(static_cast<std::size_t>(index)); }
 
 private:
+    // The lines of the source, refusals raised as EReadError "<what>: <reason>".
+    void Read(ByteSource& source, std::size_t maxLines, const std::string& what);
+
     std::vector<std::string> Lines;
 };
 

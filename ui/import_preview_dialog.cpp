@@ -35,15 +35,6 @@ QString ColumnName(const DelimitedLayout& layout, int column) {
     return name;
 }
 
-QString KindName(SkippedLine::Kind kind) {
-    switch (kind) {
-        case SkippedLine::Kind::Blank: return QStringLiteral("blank");
-        case SkippedLine::Kind::Comment: return QStringLiteral("comment");
-        case SkippedLine::Kind::Header: return QStringLiteral("header");
-    }
-    return {};
-}
-
 QComboBox* ColumnBox(const DelimitedLayout& layout, int chosen, QWidget* parent) {
     auto* box = new QComboBox(parent);
     for (int c = 0; c < layout.ColumnCount; ++c) box->addItem(ColumnName(layout, c));
@@ -107,7 +98,7 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     int row = 0;
     for (const SkippedLine& line : layout.Skipped) {
         lineNumbers << QString::number(line.Line);
-        auto* item = new QTableWidgetItem(QStringLiteral("(%1) %2").arg(KindName(line.What), ToQString(line.Text)));
+        auto* item = new QTableWidgetItem(QStringLiteral("(%1) %2").arg(QLatin1String(KindName(line.What)), ToQString(line.Text)));
         QFont italic = item->font();
         italic.setItalic(true);
         item->setFont(italic);

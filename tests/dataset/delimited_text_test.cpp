@@ -66,15 +66,6 @@ struct LayoutCase {
     Points points;
 };
 
-std::string KindName(SkippedLine::Kind kind) {
-    switch (kind) {
-        case SkippedLine::Kind::Blank: return "blank";
-        case SkippedLine::Kind::Comment: return "comment";
-        case SkippedLine::Kind::Header: return "header";
-    }
-    return "?";
-}
-
 TEST(DelimitedText, RealWorldLayoutsAreRecognisedAndRead) {
     const LayoutCase cases[] = {
         {"spreadsheet-export.csv", Delimiter::Comma, '.', TextEncoding::Utf8WithBom, 2, {"1 header"}, 2,
@@ -149,6 +140,8 @@ TEST(DelimitedText, AmbiguousTextsReadAsTheirWritersMeant) {
         {"unicode_minus", "1,\xE2\x88\x92" "2\n", {{1, -2}}},
         {"quoted_line_break_in_header", "\"time\n(s)\",y\n1,2\n", {{1, 2}}},
         {"quoted_delimiter_in_field", "\"a;b\";1;2\n\"c;d\";3;4\n", {{1, 2}, {3, 4}}},
+        // An empty quoted field is a field: both rows have three.
+        {"quoted_fields_and_an_empty_one", "1,2,\"a\"\n3,4,\"\"\n", {{1, 2}, {3, 4}}},
         {"too_small_reads_as_zero", "1e-400,1\n", {{0, 1}}},
     };
     for (const auto& c : cases) {

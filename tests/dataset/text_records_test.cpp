@@ -10,73 +10,58 @@
 #include "dataset/number_text.h"
 #include "platform/exception.h"
 #include "tests/support/text_sources.h"
+#include "tests/support/utf16_text.h"
 
 namespace curvefit {
 namespace {
 
 using Strings = std::vector<std::string>;
 
+using testing::MarkedUtf16;
 using testing::PieceSource;
 
 // "LINE:TEXT" for every record.
-Strings Records(const std::string& bytes, std::size_t piece, TextEncoding* encoding = nullptr) {
+Strings Records(const std::string& bytes, std::size_t piece, Delimiter delimiter = Delimiter::Comma) {
     PieceSource source(bytes, piece);
-    TextRecordReader reader(source, "file");
+    TextRecordReader reader(source, "file", delimiter);
     Strings records;
     TextRecord record;
     while (reader.Next(record)) records.push_back(std::to_string(record.Line) + ":" + record.Text);
-    if (encoding) *encoding = reader.Encoding();
     return records;
 }
 
-std::string Utf16(const std::u16string& text, bool little) {
-    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += little ? low : high;
-        bytes += little ? high : low;
-    }
-    return bytes;
-}
-
-TEST(TextRecords, EncodingsAndLineBreaksGiveTheSameRecordsInPiecesOfAnySize) {
+// The records of the lines (the lines themselves: platform/text_lines_test)
+// are the same in pieces of any size.
+TEST(TextRecords, QuotedLineBreaksStayInTheirRecordInPiecesOfAnySize) {
     const struct {
         const char* name;
         std::string bytes;
-        TextEncoding encoding;
+        Delimiter delimiter;
         Strings records;
     } cases[] = {
-        {"lf", "a,1\nb,2\n", TextEncoding::Utf8, {"1:a,1", "2:b,2"}},
-        {"crlf", "a,1\r\nb,2\r\n", TextEncoding::Utf8, {"1:a,1", "2:b,2"}},
-        {"cr", "a,1\rb,2\r", TextEncoding::Utf8, {"1:a,1", "2:b,2"}},
-        {"no_final_break", "a\nb", TextEncoding::Utf8, {"1:a", "2:b"}},
-        {"empty_lines_count", "a\n\r\n\nb\n\n", TextEncoding::Utf8, {"1:a", "2:", "3:", "4:b", "5:"}},
-        {"empty", "", TextEncoding::Utf8, {}},
-        {"utf8_bom", "\xEF\xBB\xBFx\xC2\xB0,1\n", TextEncoding::Utf8WithBom, {"1:x\xC2\xB0,1"}},
-        {"utf16_le", Utf16(u"t\u00B0\t1\r\n\U0001F600\t2\r\n", true), TextEncoding::Utf16LE,
-         {"1:t\xC2\xB0\t1", "2:\xF0\x9F\x98\x80\t2"}},
-        {"utf16_be", Utf16(u"a;1\nb;2", false), TextEncoding::Utf16BE, {"1:a;1", "2:b;2"}},
-        // Broken UTF-16: a lone surrogate, an odd byte at the end.
-        {"utf16_lone_surrogate", Utf16(u"a\xD800,1\n", true), TextEncoding::Utf16LE, {"1:a\xEF\xBF\xBD,1"}},
-        {"utf16_odd_byte", Utf16(u"1,2\n", true) + "x", TextEncoding::Utf16LE, {"1:1,2", "2:\xEF\xBF\xBD"}},
+        {"lf", "a,1\nb,2\n", Delimiter::Comma, {"1:a,1", "2:b,2"}},
+        {"empty_lines_count", "a\n\r\n\nb\n\n", Delimiter::Comma, {"1:a", "2:", "3:", "4:b", "5:"}},
+        {"utf16_le", MarkedUtf16(u"\"t\r\n1\"\t1\r\n2\t2\r\n", true), Delimiter::Tab, {"1:\"t\n1\"\t1", "3:2\t2"}},
         // A line break inside quotes stays in its record; the next record
         // starts on its own line.
-        {"quoted_break", "\"a\r\nb\",1\n2,3\n", TextEncoding::Utf8, {"1:\"a\nb\",1", "3:2,3"}},
-        {"escaped_quotes", "\"a\"\"\n\"\"b\",1\nc\n", TextEncoding::Utf8, {"1:\"a\"\"\n\"\"b\",1", "3:c"}},
-        {"quote_after_delimiter", "x;\"a\nb\"\ny\n", TextEncoding::Utf8, {"1:x;\"a\nb\"", "3:y"}},
+        {"quoted_break", "\"a\r\nb\",1\n2,3\n", Delimiter::Comma, {"1:\"a\nb\",1", "3:2,3"}},
+        {"escaped_quotes", "\"a\"\"\n\"\"b\",1\nc\n", Delimiter::Comma, {"1:\"a\"\"\n\"\"b\",1", "3:c"}},
+        {"quote_after_delimiter", "x;\"a\nb\"\ny\n", Delimiter::Semicolon, {"1:x;\"a\nb\"", "3:y"}},
         // A quote inside a field is an ordinary character.
-        {"quote_inside_a_field", "5\" disk,1\n2,3\n", TextEncoding::Utf8, {"1:5\" disk,1", "2:2,3"}},
-        {"quote_after_a_space_inside_a_field", "a \"b,1\n2,3\n", TextEncoding::Utf8, {"1:a \"b,1", "2:2,3"}},
-        // An unclosed quote runs to the end.
-        {"unclosed_quote", "\"a\nb", TextEncoding::Utf8, {"1:\"a\nb"}},
+        {"quote_inside_a_field", "5\" disk,1\n2,3\n", Delimiter::Comma, {"1:5\" disk,1", "2:2,3"}},
+        {"quote_after_a_space_inside_a_field", "a \"b,1\n2,3\n", Delimiter::Comma, {"1:a \"b,1", "2:2,3"}},
+        // A quote after another delimiter than the text's opens nothing.
+        {"quote_after_another_delimiter", "x;\"a\nb\"\ny\n", Delimiter::Comma, {"1:x;\"a", "2:b\"", "3:y"}},
+        // An unclosed quote runs to the end, a last line break with it.
+        {"unclosed_quote", "\"a\nb", Delimiter::Comma, {"1:\"a\nb"}},
+        {"unclosed_quote_and_a_last_break", "1,\"a\nb\n", Delimiter::Comma, {"1:1,\"a\nb\n"}},
+        // A comment has no fields: its quote opens nothing.
+        {"quote_in_a_comment", "# 5 \" apart\n1 2\n", Delimiter::Spaces, {"1:# 5 \" apart", "2:1 2"}},
     };
     for (const auto& c : cases) {
         for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1} << 20}) {
             SCOPED_TRACE(std::string(c.name) + " in pieces of " + std::to_string(piece));
-            TextEncoding encoding = TextEncoding::Utf8;
-            EXPECT_EQ(Records(c.bytes, piece, &encoding), c.records);
-            EXPECT_EQ(EncodingName(encoding), EncodingName(c.encoding));
+            EXPECT_EQ(Records(c.bytes, piece, c.delimiter), c.records);
         }
     }
 }
@@ -90,12 +75,23 @@ TEST(TextRecords, BinaryDataAndEndlessLinesAreRefused) {
         {"nul", std::string("1,2\n\0", 5), "The file holds binary data, not text (a control character on line 2)"},
         {"escape", "1,2\n3,4\x1b\n", "The file holds binary data, not text (a control character on line 2)"},
         {"delete", "\x7f", "The file holds binary data, not text (a control character on line 1)"},
-        {"utf16_nul", Utf16(std::u16string(u"1,2\n3\0", 6), true),
+        {"utf16_nul", MarkedUtf16(std::u16string(u"1,2\n3\0", 6), true),
          "The file holds binary data, not text (a control character on line 2)"},
         {"long_line", std::string(kMaxRecordBytes + 1, '7'), "Line 1 is longer than 65536 bytes"},
         {"long_quoted_field", "1,2\n\"" + std::string(kMaxRecordBytes / 2, 'a') + "\n" +
                                   std::string(kMaxRecordBytes / 2, 'a'),
          "The quoted field that starts on line 2 runs on for more than 65536 bytes"},
+        // Each character is looked at before it is counted.
+        {"control_just_past_the_limit", std::string(kMaxRecordBytes, '7') + "\x01" + "8",
+         "The file holds binary data, not text (a control character on line 1)"},
+        {"control_two_past_the_limit", std::string(kMaxRecordBytes, '7') + "8\x01",
+         "Line 1 is longer than 65536 bytes"},
+        {"control_just_past_the_limit_of_a_quoted_field",
+         "\"" + std::string(kMaxRecordBytes / 2, 'a') + "\n" + std::string(kMaxRecordBytes / 2 - 2, 'a') + "\x7f",
+         "The file holds binary data, not text (a control character on line 2)"},
+        // The line break that stays in a quoted field counts too.
+        {"quoted_field_full_at_its_break", "\"" + std::string(kMaxRecordBytes - 1, 'a') + "\nb",
+         "The quoted field that starts on line 1 runs on for more than 65536 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,19 +1,24 @@
 // The batch runner's output stays clean whatever the script holds: a line
 // that fails writes nothing to standard output, control characters come out
 // escaped, a line too long is refused before it is read whole, and a box's
-// screenshot takes a bounded text.
+// screenshot takes a bounded text. A script reads the same whatever its
+// line breaks and however its editor saved it.
 #include <gtest/gtest.h>
 
-#include <streambuf>
+#include <algorithm>
 #include <string>
 
 #include "batch_run.h"
+#include "platform/byte_source.h"
+#include "platform/text_lines.h"
 #include "ui/batch/script_runner.h"
 
 namespace curvefit::test {
 namespace {
 
 const std::string kPoints = std::string(CURVEFIT_SOURCE_DIR) + "/tests/golden/example.txt";
+// Two comma-separated columns.
+const std::string kTwoColumns = std::string(CURVEFIT_SOURCE_DIR) + "/tests/golden/line.txt";
 
 struct Case {
     const char* Name;
@@ -23,7 +28,7 @@ struct Case {
 
 TEST(BatchHygiene, FailedLinesWriteNothingAndEverythingShownIsEscaped) {
     const std::string before = "print Edit5\n";  // written: it ran
-    const std::string tooLong(kMaxScriptLineLength + 1, 'x');
+    const std::string tooLong(kMaxLineLength + 1, 'x');
     const Case cases[] = {
         {"unknown box in print", before + "print Edit11\nprint Edit5\n",
          {2, "Edit5: 1\n", "line 2: no edit box named 'Edit11'\n"}},
@@ -44,9 +49,16 @@ TEST(BatchHygiene, FailedLinesWriteNothingAndEverythingShownIsEscaped) {
         // A line too long for any command, and the longest one taken.
         {"line of 64 KiB and 1", before + tooLong + "\nprint Edit5\n",
          {2, "Edit5: 1\n", "line 2: the line is longer than 65536 bytes\n"}},
-        {"line of 64 KiB", "#" + std::string(kMaxScriptLineLength - 1, 'x') + "\n" + before, {0, "Edit5: 1\n", ""}},
-        {"line of 64 KiB and a CR", "#" + std::string(kMaxScriptLineLength, 'x') + "\r\n" + before,
+        {"line of 64 KiB", "#" + std::string(kMaxLineLength - 1, 'x') + "\n" + before, {0, "Edit5: 1\n", ""}},
+        {"line of 64 KiB and CR LF", "#" + std::string(kMaxLineLength - 1, 'x') + "\r\n" + before,
+         {0, "Edit5: 1\n", ""}},
+        {"line of 64 KiB and 1 and CR LF", "#" + std::string(kMaxLineLength, 'x') + "\r\n" + before,
          {2, "", "line 1: the line is longer than 65536 bytes\n"}},
+        // A column the file has not is a bad line, named.
+        {"import column 0", before + "import " + kTwoColumns + " 0 2\nprint Edit5\n",
+         {2, "Edit5: 1\n", "line 2: no column 0: columns are counted from 1\n"}},
+        {"import column past the last", before + "import " + kTwoColumns + " 1 3\nprint Edit5\n",
+         {2, "Edit5: 1\n", "line 2: no column 3: the preview shows 2 columns\n"}},
         {"box text of 1 KiB and 1", "screenshot-box /nonexistent-folder/b.png message " + std::string(1025, 'w') + "\n",
          {2, "", "line 1: the box text is longer than 1024 bytes\n"}},
     };
@@ -61,26 +73,44 @@ TEST(BatchHygiene, FailedLinesWriteNothingAndEverythingShownIsEscaped) {
 // A script without line breaks (as /dev/zero gives) is refused after reading
 // no more than the longest line and one byte.
 TEST(BatchHygiene, AnEndlessLineIsRefusedWithoutReadingOn) {
-    class Endless : public std::streambuf {
+    class Endless : public ByteSource {
     public:
         std::size_t Given = 0;
-
-    protected:
-        int_type underflow() override {
-            Given += sizeof Chunk;
-            setg(Chunk, Chunk, Chunk + sizeof Chunk);
-            return traits_type::to_int_type(Chunk[0]);
+        std::size_t Read(char* buffer, std::size_t size) override {
+            const std::size_t count = std::min<std::size_t>(size, 4096);
+            std::fill(buffer, buffer + count, '\0');
+            Given += count;
+            return count;
         }
-
-    private:
-        char Chunk[4096] = {};
     } endless;
-    std::istream script(&endless);
-    const Outcome outcome = RunScript(script);
+    const Outcome outcome = RunScript(endless);
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_EQ(outcome.Out, "");
     EXPECT_EQ(outcome.Err, "line 1: the line is longer than 65536 bytes\n");
-    EXPECT_LE(endless.Given, kMaxScriptLineLength + 4096 + 4096);
+    EXPECT_LE(endless.Given, kMaxLineLength + 4096 + 4096);
+}
+
+// However an editor saved the script, its lines are its commands: CR LF
+// line breaks, the mark of UTF-8, UTF-16 with its mark. A CR inside a line
+// stays there (a file name may hold one).
+TEST(BatchHygiene, AScriptReadsTheSameHoweverItWasSaved) {
+    const std::string script = "set Edit7 2.5\nprint Edit7\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : script) utf16 += std::string{c, '\0'};
+    const Case cases[] = {
+        {"LF", script, {0, "Edit7: 2.5\n", ""}},
+        {"CR LF", "set Edit7 2.5\r\nprint Edit7\r\n", {0, "Edit7: 2.5\n", ""}},
+        {"CR LF, none at the end", "set Edit7 2.5\r\nprint Edit7\r", {0, "Edit7: 2.5\n", ""}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + script, {0, "Edit7: 2.5\n", ""}},
+        {"UTF-16 with its mark", utf16, {0, "Edit7: 2.5\n", ""}},
+        {"CR inside a line", script + "print Edit\r7\r\n", {2, "Edit7: 2.5\n", "line 3: no edit box named 'Edit\\x0D7'\n"}},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunScript(c.Script);
+        EXPECT_EQ(outcome.Status, c.Expected.Status) << c.Name;
+        EXPECT_EQ(outcome.Out, c.Expected.Out) << c.Name;
+        EXPECT_EQ(outcome.Err, c.Expected.Err) << c.Name;
+    }
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // what it wrote on either stream and its status.
 #pragma once
 
-#include <istream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "core/computation_state.h"
 #include "platform/application.h"
+#include "platform/byte_source.h"
 #include "ui/Unit1.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/script_runner.h"
@@ -21,7 +21,7 @@ struct Outcome {
     std::string Err;
 };
 
-inline Outcome RunScript(std::istream& script) {
+inline Outcome RunScript(ByteSource& script) {
     auto state = std::make_unique<ComputationState>();
     state->Reset();
     std::ostringstream out, err;
@@ -34,7 +34,7 @@ inline Outcome RunScript(std::istream& script) {
 }
 
 inline Outcome RunScript(const std::string& script) {
-    std::istringstream lines(script);
+    TextByteSource lines(script);
     return RunScript(lines);
 }
 

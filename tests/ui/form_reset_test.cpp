@@ -1,6 +1,7 @@
 // A window reset to its start state behaves as a new one: every golden
 // script gives the same transcript on a new window and on one window that
-// ran everything before and was reset in between.
+// ran everything before and was reset in between, with LF line breaks and
+// with CR LF.
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 
 #include "core/computation_state.h"
 #include "platform/application.h"
+#include "platform/byte_source.h"
 #include "ui/Unit1.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/script_runner.h"
@@ -36,7 +38,7 @@ struct Window {
         Out.str(std::string());
         std::ostringstream err;
         ScriptRunner runner(*Form, App, Modal, "curvefit-batch", Out, err);
-        std::istringstream lines(script);
+        TextByteSource lines(script);
         const int status = runner.Run(lines);
         return Out.str() + "--- standard error:\n" + err.str() + "--- exit " + std::to_string(status) + "\n";
     }
@@ -69,6 +71,13 @@ std::vector<std::pair<std::string, std::string>> GoldenScripts() {
         scripts.emplace_back(name.toStdString(), file.readAll().toStdString());
     }
     return scripts;
+}
+
+// The script with every LF a CR LF.
+std::string WithCrLf(const std::string& script) {
+    std::string text;
+    for (const char c : script) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return text;
 }
 
 // Everything a command can leave behind: texts, carets, selections, undo,
@@ -171,6 +180,10 @@ TEST(FormReset, EveryGoldenScriptGivesTheTranscriptOfANewWindow) {
         ResetForNextScript(*reused.Form, reused.Modal);
         reused.Form->show();  // as curvefit-batch shows a new window
         EXPECT_EQ(reused.Run(script), expected) << name;
+        // A copy saved with CR LF line breaks, as a Windows editor does.
+        ResetForNextScript(*reused.Form, reused.Modal);
+        reused.Form->show();
+        EXPECT_EQ(reused.Run(WithCrLf(script)), expected) << name << " with CR LF";
     }
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "form_fixture.h"
+#include "platform/byte_source.h"
 #include "ui/batch/batch_modal.h"
 #include "ui/batch/drop_events.h"
 #include "ui/batch/script_runner.h"
@@ -43,7 +44,7 @@ struct BatchWindow {
     void Run(const std::string& lines) {
         std::ostringstream err;
         ScriptRunner runner(*Form, App, Modal, "curvefit", Out, err);
-        std::istringstream script(lines);
+        TextByteSource script(lines);
         EXPECT_EQ(runner.Run(script), 0) << err.str();
     }
 

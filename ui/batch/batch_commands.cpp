@@ -1,195 +1,393 @@
 #include "ui/batch/batch_commands.h"
 
-#include <algorithm>
-#include <utility>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QUrl>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "platform/absolute_path.h"
+#include "platform/byte_source.h"
+#include "platform/display_text.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/picture_file.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
+#include "platform/text_decoder.h"
+#include "ui/batch/drop_events.h"
+#include "ui/batch/key_events.h"
+#include "ui/batch/print_commands.h"
+#include "ui/chart_window.h"
+#include "ui/file_drop.h"
+#include "ui/fit_report_dialog.h"
+#include "ui/import_preview_dialog.h"
 
 namespace curvefit {
 
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 namespace {
 
-// A form's syntax taken apart.
-struct Form {
-    std::string_view Word;
-    std::vector<std::string_view> Literals;
-    std::vector<std::string_view> Arguments;  // names without brackets
-    std::size_t Required = 0;                 // those before a bracketed group
-    std::string_view Usage;                   // the arguments as the form writes them
-};
+using Args = BatchArguments;
 
-// "[W" and "H]" name W and H.
-std::string_view Unbracketed(std::string_view word) {
-    if (word.starts_with('[')) word.remove_prefix(1);
-    if (word.ends_with(']')) word.remove_suffix(1);
-    return word;
+int ParseInt(const std::string& text, const char* what) {
+    int value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last)
+        throw ScriptError(std::string("bad ") + what + " '" + text + "'");
+    return value;
 }
 
-bool IsArgumentName(std::string_view word) {
-    word = Unbracketed(word);
-    return !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
+// A finite number, written with a point ("-2.5", "1e6").
+double ParseNumber(const std::string& text, const char* what) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
+        throw ScriptError(std::string("bad ") + what + " '" + text + "'");
+    return value;
 }
 
-bool TakesRestOfLine(std::string_view name) { return name == "TEXT" || name == "PATH" || name.ends_with("..."); }
-
-// The words of a script line after its command word, split at single
-// spaces: "a  b" is "a", "", "b", and "a " is "a", "".
-class LineWords {
-public:
-    explicit LineWords(std::string_view text) : Rest(text), More(!text.empty()) {}
-    bool Empty() const { return !More; }
-    std::string_view Next() {
-        const std::size_t space = Rest.find(' ');
-        const std::string_view word = Rest.substr(0, space);
-        More = space != std::string_view::npos;
-        Rest = More ? Rest.substr(space + 1) : std::string_view();
-        return word;
-    }
-    // Everything left, spaces and all ("" when nothing is left).
-    std::string_view Remainder() {
-        More = false;
-        return std::exchange(Rest, std::string_view());
-    }
-
-private:
-    std::string_view Rest;
-    bool More;
-};
-
-Form Parse(const BatchCommand& command) {
-    LineWords words(command.Syntax);
-    Form form{words.Next(), {}, {}, 0, {}};
-    bool optional = false;
-    while (!words.Empty()) {
-        const std::string_view word = words.Next();
-        if (!IsArgumentName(word)) {
-            form.Literals.push_back(word);
-            continue;
-        }
-        if (form.Arguments.empty()) form.Usage = command.Syntax.substr(static_cast<std::size_t>(word.data() - command.Syntax.data()));
-        optional = optional || word.starts_with('[');
-        form.Arguments.push_back(Unbracketed(word));
-        if (!optional) form.Required = form.Arguments.size();
-    }
-    return form;
+TEdit& EditNamed(const TForm1& form, const std::string& name) {
+    TEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
+                            form.Edit6, form.Edit7, form.Edit9, form.Edit10};
+    const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                                 "Edit6", "Edit7", "Edit9", "Edit10"};
+    for (std::size_t i = 0; i < std::size(edits); ++i)
+        if (name == names[i]) return *edits[i];
+    throw ScriptError("no edit box named '" + name + "'");
 }
 
-std::string Joined(const std::vector<std::string_view>& words) {
+// A script error unless the grid has a cell at row, col.
+void RequireCell(const GridModel& grid, int row, int col) {
+    if (row < 0 || row >= grid.RowCount() || col < 0 || col >= grid.ColCount())
+        throw ScriptError("no cell at row " + std::to_string(row) + ", column " + std::to_string(col) +
+                          " in a grid of " + std::to_string(grid.RowCount()) + " rows and " +
+                          std::to_string(grid.ColCount()) + " columns");
+}
+
+void Drop(BatchContext& context, const QList<QUrl>& urls) {
+    // The window loads a dropped file once the message loop is back, as the
+    // Settle after every command lets it.
+    if (!DropUrls(context.Form, urls)) context.Out << "drop refused\n";
+}
+
+// A grid of the open report window.
+TStringGrid& ReportGrid(const TForm1& form, TStringGrid* FitReportDialog::*grid) {
+    FitReportDialog* window = form.ReportWindow();
+    if (!window || !window->isVisible()) throw ScriptError("the report window is not open (fit-report opens it)");
+    return *(window->*grid);
+}
+
+// The open chart window.
+ChartWindow& OpenChart(const TForm1& form) {
+    ChartWindow* window = form.ChartView();
+    if (!window || !window->isVisible()) throw ScriptError("the chart window is not open (chart opens it)");
+    return *window;
+}
+
+// The size a chart is laid out at for a file: W and H when given.
+std::optional<QSize> ChartSize(const Args& args) {
+    if (args.size() < 3) return std::nullopt;
+    constexpr int kLeast = 100, kMost = 2000;
+    const int width = ParseInt(args[1], "width");
+    const int height = ParseInt(args[2], "height");
+    if (width < kLeast || width > kMost || height < kLeast || height > kMost)
+        throw ScriptError("the chart's size is " + std::to_string(kLeast) + " to " + std::to_string(kMost) +
+                          " each way, not " + args[1] + " x " + args[2]);
+    return QSize(width, height);
+}
+
+// Ctrl+A, then Ctrl+C, as a user copies a whole grid.
+void SelectAllAndCopy(QWidget& grid) {
+    SendCharacter(grid, 1);
+    SendCharacter(grid, 3);
+}
+
+void SavePng(const QPixmap& picture, const std::string& path) {
+    if (const std::optional<std::string> reason = SaveImageAsPng(picture.toImage(), path))
+        throw ScriptError("cannot write '" + path + "': " + *reason);
+}
+
+void ScreenshotBox(BatchContext& context, const Args& args) {
+    const std::string& kind = args[1];
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::string caption = context.App.Title();
+    if (kind == "error") {
+        icon = QMessageBox::Critical;
+    } else if (kind == "math-error") {
+        icon = QMessageBox::Critical;
+        caption = context.ExecutableName;
+    } else if (kind != "message") {
+        throw ScriptError("box kind is message, error or math-error, not '" + kind + "'");
+    }
+    // Laying out a box's text takes time with its length, and a box of the
+    // program never holds more than a few hundred characters.
+    if (args[2].size() > kMaxBoxTextLength)
+        throw ScriptError("the box text is longer than " + std::to_string(kMaxBoxTextLength) + " bytes");
+    std::unique_ptr<QMessageBox> shown = MakeMessageBox(icon, caption, args[2]);
+    shown->show();
+    Settle();
+    SavePng(shown->grab(), args[0]);
+    shown->close();
+}
+
+// "import PATH [XCOL YCOL]": Import..., the dialog answering PATH and the
+// preview OK, with those columns (counted from 1) when given.
+void Import(BatchContext& context, const Args& args) {
+    context.ImportColumns.reset();
+    context.ImportProblem.reset();
+    if (args.size() == 3) {
+        const int x = ParseInt(args[1], "column");
+        const int y = ParseInt(args[2], "column");
+        for (const int column : {x, y})
+            if (column < 1) throw ScriptError("no column " + std::to_string(column) + ": columns are counted from 1");
+        context.ImportColumns = ColumnChoice{x - 1, y - 1};
+    }
+    context.Modal.AnswerNextDialog(AbsolutePath(args[0]));
+    context.Form.ImportAction->trigger();
+    if (context.ImportProblem) throw ScriptError(*context.ImportProblem);
+}
+
+// "paste-points PATH": the clipboard takes the file's text (decoded as its
+// byte order mark says, else as UTF-8), then Paste Points.
+void PastePointsOf(BatchContext& context, const Args& args) {
+    constexpr std::size_t kLargest = 64 * 1024 * 1024;
     std::string text;
-    for (const std::string_view word : words) text += (text.empty() ? "" : " ") + std::string(word);
-    return text;
-}
-
-// The form as a message names it: 'method spline', 'tooltip'.
-std::string Named(const Form& form) {
-    std::string name(form.Word);
-    if (!form.Literals.empty()) name += " " + Joined(form.Literals);
-    return "'" + name + "'";
-}
-
-// "'spline' or 'ols'", "'a', 'b' or 'c'".
-std::string OneOf(const std::vector<std::string>& choices) {
-    std::string text;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0) text += i + 1 == choices.size() ? " or " : ", ";
-        text += "'" + choices[i] + "'";
-    }
-    return text;
-}
-
-BatchArguments ArgumentsOf(const Form& form, std::string_view text) {
-    LineWords words(text);
-    for (std::size_t i = 0; i < form.Literals.size(); ++i) words.Next();
-    const auto missing = [&] { return ScriptError(Named(form) + " needs " + std::string(form.Usage)); };
-    BatchArguments arguments;
-    for (std::size_t i = 0; i < form.Arguments.size(); ++i) {
-        const std::string_view name = form.Arguments[i];
-        if (i + 1 == form.Arguments.size() && i < form.Required && TakesRestOfLine(name)) {
-            const std::string_view rest = words.Remainder();
-            if (rest.empty() && name != "TEXT") throw missing();
-            arguments.emplace_back(rest);
-        } else {
-            // The bracketed group may be left out, but only whole.
-            if (words.Empty() && i == form.Required) break;
-            if (words.Empty()) throw missing();
-            arguments.emplace_back(words.Next());
+    bool larger = false;
+    try {
+        // Opened by its own bytes: a name that is not UTF-8 would not survive
+        // a QString.
+        FileByteSource file(AbsolutePath(args[0]));
+        TextDecoder decoder(file, Utf16Text::Decode);
+        std::string piece;
+        while (!larger && decoder.Next(piece)) {
+            text += piece;
+            larger = decoder.BytesRead() > kLargest;
         }
+    } catch (const Exception&) {
+        throw ScriptError("cannot read '" + FileNameForDisplay(args[0]) + "'");
     }
-    if (!words.Empty()) {
-        throw ScriptError(form.Arguments.empty() ? Named(form) + " takes no argument"
-                                                 : Named(form) + " takes only " + std::string(form.Usage));
-    }
-    return arguments;
+    if (larger) throw ScriptError("'" + FileNameForDisplay(args[0]) + "' is larger than 64 MiB");
+    QGuiApplication::clipboard()->setText(ToQString(text));
+    context.Form.PastePointsAction->trigger();
 }
+
+// "print import-preview PATH": the preview Import... would show, as lines;
+// a file it cannot preview gives the error box Import... would show.
+void PrintPreviewOf(BatchContext& context, const Args& args) {
+    const std::string path = AbsolutePath(args[0]);
+    RunGuarded(context.App, [&] {
+        FileByteSource source(path);
+        PrintImportPreview(RecogniseDelimitedText(source, "file", kImportPreviewRows), context.Out);
+    });
+}
+
+void CopySelection(BatchContext& context, const Args& args) {
+    int cells[4];
+    for (int i = 0; i < 4; ++i) cells[i] = ParseInt(args[i], "cell coordinate");
+    TStringGrid& grid = *context.Form.StringGrid;
+    RequireCell(grid.Model(), cells[0], cells[1]);
+    RequireCell(grid.Model(), cells[2], cells[3]);
+    grid.SelectRect(GridRect::Spanning(cells[1], cells[0], cells[3], cells[2]));
+    SendCharacter(grid, 3);  // Ctrl+C
+}
+
+// The commands, in the order --help, the README and the manual page list
+// them: the form, its summary for --help, and what it does.
+constexpr BatchCommand kCommands[] = {
+    {"method spline", "click \"Cublic Spline\"", [](BatchContext& c, const Args&) { c.Form.rbt1->click(); }},
+    {"method ols", "click \"OLS Method\"", [](BatchContext& c, const Args&) { c.Form.rbt2->click(); }},
+    {"open PATH", "click \"...\"; the dialog answers PATH (relative to the current folder)",
+     [](BatchContext& c, const Args& a) {
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
+         c.Form.Button1->click();
+     }},
+    {"open-cancel", "click \"...\"; the dialog is cancelled",
+     [](BatchContext& c, const Args&) {
+         c.Modal.AnswerNextDialog(std::nullopt);
+         c.Form.Button1->click();
+     }},
+    {"drop PATH", "drop the one file PATH on the window, as a file manager does",
+     [](BatchContext& c, const Args& a) { Drop(c, {LocalFileUrl(AbsolutePath(a[0]))}); }},
+    {"drop-urls URL...", "drop these URLs on the window; prints \"drop refused\" when it refuses them",
+     [](BatchContext& c, const Args& a) {
+         QList<QUrl> urls;
+         for (const QString& url : ToQString(a[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts)) urls << QUrl(url);
+         Drop(c, urls);
+     }},
+    {"import PATH [XCOL YCOL]",
+     "Import... (Ctrl+I): the dialog answers PATH (one word here), the preview OK, with x and y from columns "
+     "XCOL and YCOL (counted from 1) when given",
+     Import},
+    {"paste-points PATH", "the clipboard takes the text of PATH, then Paste Points (Ctrl+Shift+V)", PastePointsOf},
+    {"run", "click \"Run\"", [](BatchContext& c, const Args&) { c.Form.Button2->click(); }},
+    {"refresh", "click \"Refresh\"", [](BatchContext& c, const Args&) { c.Form.Button3->click(); }},
+    {"close", "click \"Close\"; the script ends there",
+     [](BatchContext& c, const Args&) {
+         c.Form.Button4->click();
+         c.EndOfScript = true;
+     }},
+    {"plot spline", "click \"Cublic\" on the figure page", [](BatchContext& c, const Args&) { c.Form.Button5->click(); }},
+    {"plot ols", "click \"OLS\" on the figure page", [](BatchContext& c, const Args&) { c.Form.Button6->click(); }},
+    {"set EDIT TEXT", "replace the box's text as a paste does (no key filter)",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         if (edit.ReadOnly()) throw ScriptError(a[0] + " is read-only");
+         edit.selectAll();
+         edit.insert(ToQString(a[1]));
+     }},
+    {"type EDIT TEXT", "caret to the end, then each character as a key event",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         edit.end(false);
+         TypeText(edit, ToQString(a[1]));
+     }},
+    {"key EDIT CODE", "one character by code as a key event (8 Backspace, 1..26 Ctrl+letter, 27 Escape)",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         const int value = ParseInt(a[1], "character code");
+         if (value < 0 || value > 0x10FFFF) throw ScriptError("bad character code '" + a[1] + "'");
+         SendCharacter(edit, static_cast<char32_t>(value));
+     }},
+    {"select EDIT START LENGTH", "select LENGTH characters from START (0: place the caret)",
+     [](BatchContext& c, const Args& a) {
+         TEdit& edit = EditNamed(c.Form, a[0]);
+         const int start = ParseInt(a[1], "start");
+         edit.SetSelection(start, ParseInt(a[2], "length"));
+     }},
+    {"print EDIT", "print \"EDIT: TEXT\"",
+     [](BatchContext& c, const Args& a) {
+         const TEdit& edit = EditNamed(c.Form, a[0]);
+         c.Out << a[0] << ": " << edit.Text() << '\n';
+     }},
+    {"print grid", "print the grid's size, then its rows up to the last non-empty one, cells joined by TAB",
+     [](BatchContext& c, const Args&) { PrintGrid(c.Form.StringGrid->Model(), c.Out); }},
+    {"print picture", "print the picture's size, pixel counts per colour and a hash, or \"picture none\"",
+     [](BatchContext& c, const Args&) { PrintPicture(*c.Form.Image1, c.Out); }},
+    {"print import-preview PATH",
+     "print the preview Import... shows for PATH: the layout, the columns, the lines skipped, the first rows",
+     PrintPreviewOf},
+    {"save-picture PATH", "save the picture as PNG, as its context menu does",
+     [](BatchContext& c, const Args& a) {
+         c.Modal.AnswerNextDialog(a[0]);
+         c.Form.Image1->SavePictureCommand();
+     }},
+    {"copy-picture", "copy the picture to the clipboard, as its context menu does (nothing before the first plot)",
+     [](BatchContext& c, const Args&) { c.Form.Image1->CopyPicture(); }},
+    {"copy-table", "press Ctrl+A, then Ctrl+C on the table",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(*c.Form.StringGrid); }},
+    {"copy-selection R1 C1 R2 C2",
+     "select rows R1..R2, columns C1..C2 of the table (row 0 and column 0 are the headers), then press Ctrl+C",
+     CopySelection},
+    {"print clipboard",
+     "print the clipboard: \"clipboard text N lines\" and the lines, \"clipboard image W x H hash HASH\", or "
+     "\"clipboard empty\"",
+     [](BatchContext& c, const Args&) { PrintClipboard(c.Out); }},
+    {"save-table PATH", "\"Save Table As...\" from the table's context menu, the dialog answering PATH",
+     [](BatchContext& c, const Args& a) {
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
+         c.Form.StringGrid->SaveTableCommand();
+     }},
+    {"tooltip R C", "print \"tooltip: TEXT\", the cell's whole text when its column cuts it, else empty",
+     [](BatchContext& c, const Args& a) {
+         const int row = ParseInt(a[0], "cell coordinate");
+         const int col = ParseInt(a[1], "cell coordinate");
+         RequireCell(c.Form.StringGrid->Model(), row, col);
+         c.Out << "tooltip: " << c.Form.StringGrid->ToolTipText(col, row) << '\n';
+     }},
+    {"print report",
+     "print the fit report of the last Run as lines (\"report ols ...\", \"report spline ...\" or \"report none: "
+     "REASON\")",
+     [](BatchContext& c, const Args&) {
+         for (const std::string& text : c.Form.FitReportLines()) c.Out << text << '\n';
+     }},
+    {"fit-report", "press Ctrl+R on the table: open the report window, or bring it up to date",
+     [](BatchContext& c, const Args&) { SendCharacter(*c.Form.StringGrid, 18); }},
+    {"copy-report summary", "press Ctrl+A, then Ctrl+C on the summary of the open report window",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Summary)); }},
+    {"copy-report coefficients",
+     "press Ctrl+A, then Ctrl+C on the coefficients (value, standard error, correct digits) of the open report "
+     "window",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Coefficients)); }},
+    {"copy-report table", "press Ctrl+A, then Ctrl+C on the table of the open report window",
+     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Table)); }},
+    {"chart", "press Ctrl+G: open the chart window beside the window, or bring it up to date",
+     [](BatchContext& c, const Args&) { c.Form.ChartAction->trigger(); }},
+    {"print chart",
+     "print what the open chart window shows: \"chart x-axis MIN MAX ticks ...\", the y axis, the points, the "
+     "fits and the residuals, or \"chart none: REASON\"",
+     [](BatchContext& c, const Args&) {
+         for (const std::string& text : OpenChart(c.Form).Lines()) c.Out << text << '\n';
+     }},
+    {"chart-zoom X1 X2 Y1 Y2", "show x from X1 to X2 and y from Y1 to Y2 in the open chart window",
+     [](BatchContext& c, const Args& a) {
+         ChartWindow& chart = OpenChart(c.Form);
+         const double x1 = ParseNumber(a[0], "x"), x2 = ParseNumber(a[1], "x");
+         const double y1 = ParseNumber(a[2], "y"), y2 = ParseNumber(a[3], "y");
+         chart.ZoomTo({{x1, x2}, {y1, y2}});
+     }},
+    {"chart-reset", "press Home in the open chart window: the whole chart",
+     [](BatchContext& c, const Args&) { OpenChart(c.Form).ResetView(); }},
+    {"save-chart PATH [W H]",
+     "\"Save Chart As...\" in the open chart window, the dialog answering PATH (one word; .png, .svg or .pdf); "
+     "the chart laid out W x H (default: as shown), a PNG at twice that",
+     [](BatchContext& c, const Args& a) {
+         ChartWindow& chart = OpenChart(c.Form);
+         const std::optional<QSize> size = ChartSize(a);
+         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
+         chart.SaveChartCommand(size);
+     }},
+    {"copy-chart", "\"Copy Chart\" in the open chart window: the chart as a picture on the clipboard",
+     [](BatchContext& c, const Args&) { OpenChart(c.Form).CopyChart(); }},
+    {"page N", "show page N (0 Input Page, 1 Output Table, 2 Figure)",
+     [](BatchContext& c, const Args& a) {
+         const int page = ParseInt(a[0], "page");
+         if (page < 0 || page >= c.Form.PageControl1->count()) throw ScriptError("no page " + a[0]);
+         c.Form.PageControl1->SetActivePageIndex(page);
+     }},
+    {"screenshot PATH", "write the window as a PNG",
+     [](BatchContext& c, const Args& a) {
+         Settle();
+         SavePng(c.Form.grab(), a[0]);
+     }},
+    {"screenshot-box PATH KIND TEXT",
+     "write a box as the window shows it as a PNG (KIND: message, error, math-error)", ScreenshotBox},
+};
 
 }  // namespace
 
-std::string_view CommandWord(const BatchCommand& command) {
-    return command.Syntax.substr(0, command.Syntax.find(' '));
-}
-
-BatchLine MatchBatchLine(std::span<const BatchCommand> commands, const std::string& line) {
-    const std::size_t space = line.find(' ');
-    const std::string word = line.substr(0, space);
-    const std::string text = space == std::string::npos ? std::string() : line.substr(space + 1);
-    bool known = false;
-    const BatchCommand* chosen = nullptr;
-    std::size_t chosenLiterals = 0;
-    const BatchCommand* withoutLiterals = nullptr;
-    std::vector<std::string> choices;
-    for (const BatchCommand& command : commands) {
-        const Form form = Parse(command);
-        if (form.Word != word) continue;
-        known = true;
-        if (form.Literals.empty()) {
-            withoutLiterals = &command;
-            continue;
-        }
-        choices.push_back(Joined(form.Literals));
-        LineWords words(text);
-        const bool match = std::all_of(form.Literals.begin(), form.Literals.end(), [&](std::string_view literal) {
-            return !words.Empty() && words.Next() == literal;
-        });
-        if (match && form.Literals.size() > chosenLiterals) {
-            chosen = &command;
-            chosenLiterals = form.Literals.size();
-        }
-    }
-    if (!known) throw ScriptError("unknown command '" + word + "'");
-    if (!chosen) chosen = withoutLiterals;
-    if (!chosen) throw ScriptError(word + " is " + OneOf(choices) + ", not '" + text + "'");
-    return {chosen, ArgumentsOf(Parse(*chosen), text)};
-}
-
-std::string BatchCommandsHelp(std::span<const BatchCommand> commands) {
-    constexpr std::size_t kLineWidth = 79;
-    std::size_t column = 0;
-    for (const BatchCommand& command : commands) column = std::max(column, command.Syntax.size());
-    column += 4;  // two spaces before the form, two after the longest
-    std::string text;
-    for (const BatchCommand& command : commands) {
-        std::string line = "  " + std::string(command.Syntax);
-        // The summary word by word, continued under itself when too long.
-        std::string_view rest = command.Summary;
-        bool firstWord = true;
-        while (!rest.empty()) {
-            const std::size_t space = rest.find(' ');
-            const std::string_view word = rest.substr(0, space);
-            rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
-            if (firstWord) {
-                line.append(column - line.size(), ' ');
-            } else if (line.size() + 1 + word.size() > kLineWidth) {
-                text += line + '\n';
-                line.assign(column, ' ');
-            } else {
-                line += ' ';
-            }
-            line += word;
-            firstWord = false;
-        }
-        text += line + '\n';
-    }
-    return text;
-}
+std::span<const BatchCommand> BatchCommands() { return kCommands; }
 
 std::string BatchCommandsHelp() { return BatchCommandsHelp(BatchCommands()); }
+
+std::optional<ColumnChoice> AnswerImportPreview(BatchContext& context, const DelimitedPreview& preview) {
+    const int columns = preview.Layout.ColumnCount;
+    const ColumnChoice chosen =
+        context.ImportColumns.value_or(ColumnChoice{preview.Layout.XColumn, preview.Layout.YColumn});
+    for (const int column : {chosen.X, chosen.Y}) {
+        if (column >= columns) {
+            context.ImportProblem = "no column " + std::to_string(column + 1) + ": the preview shows " +
+                                    std::to_string(columns) + " columns";
+            return std::nullopt;
+        }
+    }
+    if (chosen.X == chosen.Y) {
+        context.ImportProblem = "x and y need two different columns";
+        return std::nullopt;
+    }
+    return chosen;
+}
 
 }  // namespace curvefit

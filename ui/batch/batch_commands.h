@@ -1,77 +1,59 @@
-// The batch runner's commands are one table (BatchCommands, with the
-// handlers in script_runner.cpp): each entry is a form as a script writes
-// it, the line --help shows for it, and the handler that carries it out.
-// The runner accepts exactly these forms, `curvefit-batch --help` prints
-// them, and a test holds the README's batch table and the manual page
-// curvefit-batch(1) to them. A new command is one entry in the table and a
-// line in each of those two documents.
-//
-// A form is the command word, then literal words in lower case and argument
-// names in capitals ("print grid", "set EDIT TEXT"). In a script line the
-// words are separated by single spaces. Each argument is one word, except a
-// last argument named TEXT or PATH or ending in "..." (URL...): it is the
-// rest of the line, spaces and all. TEXT may be empty or left out; every
-// other argument must be there, except a last group in brackets
-// ("save-chart PATH [W H]"), which a line gives whole or leaves out (its
-// arguments are single words, and an argument before it is one word too).
-// A line with more words than its form takes is refused.
+// The batch runner's commands: one table (BatchCommands) whose entries hold
+// the form a script writes ("set EDIT TEXT", command_forms.h), the line
+// --help prints for it and the handler that carries it out on the window.
+// It is the one source of `curvefit-batch --help`, of the README's batch
+// table and of the manual page's commands (a test holds the two documents
+// to it). The runner (script_runner.h) matches each line to its entry and
+// calls the handler with what the command acts on.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <ostream>
 #include <span>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "dataset/delimited_text.h"
+#include "platform/application.h"
+#include "ui/Unit1.h"
+#include "ui/batch/batch_modal.h"
+#include "ui/batch/command_forms.h"
 
 namespace curvefit {
 
-// What a command acts on (script_runner.h).
-struct BatchContext;
-
-// One string per argument name of the form, in order.
-using BatchArguments = std::vector<std::string>;
-using BatchHandler = void (*)(BatchContext& context, const BatchArguments& arguments);
-
-struct BatchCommand {
-    std::string_view Syntax;
-    std::string_view Summary;
-    BatchHandler Handler;
+// What a command acts on: the window, its application and boxes, and the
+// transcript.
+struct BatchContext {
+    TForm1& Form;
+    Application& App;
+    BatchModal& Modal;
+    std::string ExecutableName;
+    std::ostream& Out;
+    // Set by a command that ends the script ("close").
+    bool EndOfScript = false;
+    // How "import" answers the preview: OK with these columns (counted from
+    // 0), or with the recognised ones when none are given; a column the
+    // preview does not have cancels it and is named here.
+    std::optional<ColumnChoice> ImportColumns;
+    std::optional<std::string> ImportProblem;
 };
 
-// A line that is not a command, or a command that cannot be carried out: the
-// runner stops with "line N: " and this text on standard error.
-class ScriptError : public std::runtime_error {
-public:
-    explicit ScriptError(const std::string& message) : std::runtime_error(message), Text(message) {}
-    // The whole text, NUL bytes from the script included (what() ends at
-    // the first).
-    const std::string& Message() const { return Text; }
-
-private:
-    std::string Text;
-};
-
-// The table.
+// The table, in the order --help, the README and the manual page list it.
 std::span<const BatchCommand> BatchCommands();
 
-// The first word of a form's syntax.
-std::string_view CommandWord(const BatchCommand& command);
-
-// A script line matched to its form.
-struct BatchLine {
-    const BatchCommand* Command = nullptr;
-    BatchArguments Arguments;
-};
-
-// The form of the line among these commands: one whose literal words follow
-// the command word, else the command word's form without literal words.
-// Raises ScriptError for an unknown command word, for words that fit none of
-// the word's forms, and for too few or too many arguments.
-BatchLine MatchBatchLine(std::span<const BatchCommand> commands, const std::string& line);
-
-// The commands as --help prints them: one form a line, the summaries in a
-// column, wrapped within 79 columns.
-std::string BatchCommandsHelp(std::span<const BatchCommand> commands);
+// The table as --help prints it.
 std::string BatchCommandsHelp();
+
+// The longest text screenshot-box draws: a box of the program shows far less.
+constexpr std::size_t kMaxBoxTextLength = 1024;
+
+// What the message loop would do between two user actions: queued refreshes
+// and repaints.
+void Settle();
+
+// How "import" answers the preview of Import...: the columns it was given
+// or the recognised ones; nothing, with ImportProblem set, when the preview
+// has no such column or both are one.
+std::optional<ColumnChoice> AnswerImportPreview(BatchContext& context, const DelimitedPreview& preview);
 
 }  // namespace curvefit

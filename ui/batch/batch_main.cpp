@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     Form1.show();
     ScriptRunner runner(Form1, app, modal, ExecutableFileName(executable), out.Stream(),
                         std::cerr);
-    int status = runner.Run(script->Stream());
+    int status = runner.Run(*script);
     if (const std::optional<std::string> problem = script->ReadError()) {
         std::cerr << program.Name << ": " << *problem << '\n';
         status = 2;

@@ -92,15 +92,6 @@ std::string TabJoined(const std::vector<std::string>& texts) {
     return line;
 }
 
-const char* KindName(SkippedLine::Kind kind) {
-    switch (kind) {
-        case SkippedLine::Kind::Blank: return "blank";
-        case SkippedLine::Kind::Comment: return "comment";
-        case SkippedLine::Kind::Header: return "header";
-    }
-    return "";
-}
-
 }  // namespace
 
 void PrintImportPreview(const DelimitedPreview& preview, std::ostream& out) {

@@ -1,429 +1,17 @@
 #include "ui/batch/script_runner.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QStringDecoder>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QUrl>
-#include <charconv>
-#include <cmath>
-#include <memory>
 #include <optional>
 
-#include "platform/absolute_path.h"
-#include "platform/byte_source.h"
 #include "platform/display_text.h"
-#include "platform/qt/event_guard.h"
-#include "platform/qt/picture_file.h"
-#include "platform/qt/qt_modal.h"
-#include "platform/qt/qt_text.h"
-#include "ui/batch/batch_commands.h"
-#include "ui/batch/drop_events.h"
-#include "ui/batch/key_events.h"
-#include "ui/batch/print_commands.h"
-#include "ui/chart_window.h"
-#include "ui/file_drop.h"
-#include "ui/fit_report_dialog.h"
-#include "ui/import_preview_dialog.h"
+#include "platform/text_lines.h"
+#include "ui/batch/command_forms.h"
+#include "ui/batch/script_file.h"
 
 namespace curvefit {
 
 namespace {
-
-using Args = BatchArguments;
-
-int ParseInt(const std::string& text, const char* what) {
-    int value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last)
-        throw ScriptError(std::string("bad ") + what + " '" + text + "'");
-    return value;
-}
-
-// A finite number, written with a point ("-2.5", "1e6").
-double ParseNumber(const std::string& text, const char* what) {
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
-        throw ScriptError(std::string("bad ") + what + " '" + text + "'");
-    return value;
-}
-
-// What the message loop would do between two user actions: queued refreshes
-// and repaints.
-void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-TEdit& EditNamed(const TForm1& form, const std::string& name) {
-    TEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                            form.Edit6, form.Edit7, form.Edit9, form.Edit10};
-    const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
-                                 "Edit6", "Edit7", "Edit9", "Edit10"};
-    for (std::size_t i = 0; i < std::size(edits); ++i)
-        if (name == names[i]) return *edits[i];
-    throw ScriptError("no edit box named '" + name + "'");
-}
-
-// A script error unless the grid has a cell at row, col.
-void RequireCell(const GridModel& grid, int row, int col) {
-    if (row < 0 || row >= grid.RowCount() || col < 0 || col >= grid.ColCount())
-        throw ScriptError("no cell at row " + std::to_string(row) + ", column " + std::to_string(col) +
-                          " in a grid of " + std::to_string(grid.RowCount()) + " rows and " +
-                          std::to_string(grid.ColCount()) + " columns");
-}
-
-void Drop(BatchContext& context, const QList<QUrl>& urls) {
-    // The window loads a dropped file once the message loop is back, as the
-    // Settle after every command lets it.
-    if (!DropUrls(context.Form, urls)) context.Out << "drop refused\n";
-}
-
-// A grid of the open report window.
-TStringGrid& ReportGrid(const TForm1& form, TStringGrid* FitReportDialog::*grid) {
-    FitReportDialog* window = form.ReportWindow();
-    if (!window || !window->isVisible()) throw ScriptError("the report window is not open (fit-report opens it)");
-    return *(window->*grid);
-}
-
-// The open chart window.
-ChartWindow& OpenChart(const TForm1& form) {
-    ChartWindow* window = form.ChartView();
-    if (!window || !window->isVisible()) throw ScriptError("the chart window is not open (chart opens it)");
-    return *window;
-}
-
-// The size a chart is laid out at for a file: W and H when given.
-std::optional<QSize> ChartSize(const Args& args) {
-    if (args.size() < 3) return std::nullopt;
-    constexpr int kLeast = 100, kMost = 2000;
-    const int width = ParseInt(args[1], "width");
-    const int height = ParseInt(args[2], "height");
-    if (width < kLeast || width > kMost || height < kLeast || height > kMost)
-        throw ScriptError("the chart's size is " + std::to_string(kLeast) + " to " + std::to_string(kMost) +
-                          " each way, not " + args[1] + " x " + args[2]);
-    return QSize(width, height);
-}
-
-// Ctrl+A, then Ctrl+C, as a user copies a whole grid.
-void SelectAllAndCopy(QWidget& grid) {
-    SendCharacter(grid, 1);
-    SendCharacter(grid, 3);
-}
-
-void SavePng(const QPixmap& picture, const std::string& path) {
-    if (const std::optional<std::string> reason = SaveImageAsPng(picture.toImage(), path))
-        throw ScriptError("cannot write '" + path + "': " + *reason);
-}
-
-}  // namespace
-
-namespace {
-
-void ScreenshotBox(BatchContext& context, const Args& args) {
-    const std::string& kind = args[1];
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    std::string caption = context.App.Title();
-    if (kind == "error") {
-        icon = QMessageBox::Critical;
-    } else if (kind == "math-error") {
-        icon = QMessageBox::Critical;
-        caption = context.ExecutableName;
-    } else if (kind != "message") {
-        throw ScriptError("box kind is message, error or math-error, not '" + kind + "'");
-    }
-    // Laying out a box's text takes time with its length, and a box of the
-    // program never holds more than a few hundred characters.
-    if (args[2].size() > kMaxBoxTextLength)
-        throw ScriptError("the box text is longer than " + std::to_string(kMaxBoxTextLength) + " bytes");
-    std::unique_ptr<QMessageBox> shown = MakeMessageBox(icon, caption, args[2]);
-    shown->show();
-    Settle();
-    SavePng(shown->grab(), args[0]);
-    shown->close();
-}
-
-// "import PATH [XCOL YCOL]": Import..., the dialog answering PATH and the
-// preview OK, with those columns (counted from 1) when given.
-void Import(BatchContext& context, const Args& args) {
-    context.ImportColumns.reset();
-    context.ImportProblem.reset();
-    if (args.size() == 3) {
-        const int x = ParseInt(args[1], "column");
-        const int y = ParseInt(args[2], "column");
-        if (x < 1 || y < 1) throw ScriptError("columns are counted from 1");
-        context.ImportColumns = ColumnChoice{x - 1, y - 1};
-    }
-    context.Modal.AnswerNextDialog(AbsolutePath(args[0]));
-    context.Form.ImportAction->trigger();
-    if (context.ImportProblem) throw ScriptError(*context.ImportProblem);
-}
-
-// The preview's answer for "import".
-std::optional<ColumnChoice> AnswerPreview(BatchContext& context, const DelimitedPreview& preview) {
-    const int columns = preview.Layout.ColumnCount;
-    const ColumnChoice chosen =
-        context.ImportColumns.value_or(ColumnChoice{preview.Layout.XColumn, preview.Layout.YColumn});
-    for (const int column : {chosen.X, chosen.Y}) {
-        if (column >= columns) {
-            context.ImportProblem = "no column " + std::to_string(column + 1) + ": the preview shows " +
-                                    std::to_string(columns) + " columns";
-            return std::nullopt;
-        }
-    }
-    if (chosen.X == chosen.Y) {
-        context.ImportProblem = "x and y need two different columns";
-        return std::nullopt;
-    }
-    return chosen;
-}
-
-// "paste-points PATH": the clipboard takes the file's text (decoded as its
-// byte order mark says, else as UTF-8), then Paste Points.
-void PastePointsOf(BatchContext& context, const Args& args) {
-    constexpr std::size_t kLargest = 64 * 1024 * 1024;
-    // Read by its own bytes: a name that is not UTF-8 would not survive a
-    // QString.
-    QByteArray bytes;
-    try {
-        FileByteSource file(AbsolutePath(args[0]));
-        char chunk[64 * 1024];
-        while (static_cast<std::size_t>(bytes.size()) <= kLargest) {
-            const std::size_t got = file.Read(chunk, sizeof chunk);
-            if (got == 0) break;
-            bytes.append(chunk, static_cast<qsizetype>(got));
-        }
-    } catch (const Exception&) {
-        throw ScriptError("cannot read '" + FileNameForDisplay(args[0]) + "'");
-    }
-    if (static_cast<std::size_t>(bytes.size()) > kLargest)
-        throw ScriptError("'" + FileNameForDisplay(args[0]) + "' is larger than 64 MiB");
-    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
-    QStringDecoder decode(marked.value_or(QStringConverter::Utf8));
-    QGuiApplication::clipboard()->setText(decode(bytes));
-    context.Form.PastePointsAction->trigger();
-}
-
-// "print import-preview PATH": the preview Import... would show, as lines;
-// a file it cannot preview gives the error box Import... would show.
-void PrintPreviewOf(BatchContext& context, const Args& args) {
-    const std::string path = AbsolutePath(args[0]);
-    RunGuarded(context.App, [&] {
-        FileByteSource source(path);
-        PrintImportPreview(RecogniseDelimitedText(source, "file", kImportPreviewRows), context.Out);
-    });
-}
-
-void CopySelection(BatchContext& context, const Args& args) {
-    int cells[4];
-    for (int i = 0; i < 4; ++i) cells[i] = ParseInt(args[i], "cell coordinate");
-    TStringGrid& grid = *context.Form.StringGrid;
-    RequireCell(grid.Model(), cells[0], cells[1]);
-    RequireCell(grid.Model(), cells[2], cells[3]);
-    grid.SelectRect(GridRect::Spanning(cells[1], cells[0], cells[3], cells[2]));
-    SendCharacter(grid, 3);  // Ctrl+C
-}
-
-// The commands, in the order --help, the README and the manual page list
-// them: the form, its summary for --help, and what it does.
-constexpr BatchCommand kCommands[] = {
-    {"method spline", "click \"Cublic Spline\"", [](BatchContext& c, const Args&) { c.Form.rbt1->click(); }},
-    {"method ols", "click \"OLS Method\"", [](BatchContext& c, const Args&) { c.Form.rbt2->click(); }},
-    {"open PATH", "click \"...\"; the dialog answers PATH (relative to the current folder)",
-     [](BatchContext& c, const Args& a) {
-         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
-         c.Form.Button1->click();
-     }},
-    {"open-cancel", "click \"...\"; the dialog is cancelled",
-     [](BatchContext& c, const Args&) {
-         c.Modal.AnswerNextDialog(std::nullopt);
-         c.Form.Button1->click();
-     }},
-    {"drop PATH", "drop the one file PATH on the window, as a file manager does",
-     [](BatchContext& c, const Args& a) { Drop(c, {LocalFileUrl(AbsolutePath(a[0]))}); }},
-    {"drop-urls URL...", "drop these URLs on the window; prints \"drop refused\" when it refuses them",
-     [](BatchContext& c, const Args& a) {
-         QList<QUrl> urls;
-         for (const QString& url : ToQString(a[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts)) urls << QUrl(url);
-         Drop(c, urls);
-     }},
-    {"import PATH [XCOL YCOL]",
-     "Import... (Ctrl+I): the dialog answers PATH (one word here), the preview OK, with x and y from columns "
-     "XCOL and YCOL (counted from 1) when given",
-     Import},
-    {"paste-points PATH", "the clipboard takes the text of PATH, then Paste Points (Ctrl+Shift+V)", PastePointsOf},
-    {"run", "click \"Run\"", [](BatchContext& c, const Args&) { c.Form.Button2->click(); }},
-    {"refresh", "click \"Refresh\"", [](BatchContext& c, const Args&) { c.Form.Button3->click(); }},
-    {"close", "click \"Close\"; the script ends there",
-     [](BatchContext& c, const Args&) {
-         c.Form.Button4->click();
-         c.EndOfScript = true;
-     }},
-    {"plot spline", "click \"Cublic\" on the figure page", [](BatchContext& c, const Args&) { c.Form.Button5->click(); }},
-    {"plot ols", "click \"OLS\" on the figure page", [](BatchContext& c, const Args&) { c.Form.Button6->click(); }},
-    {"set EDIT TEXT", "replace the box's text as a paste does (no key filter)",
-     [](BatchContext& c, const Args& a) {
-         TEdit& edit = EditNamed(c.Form, a[0]);
-         if (edit.ReadOnly()) throw ScriptError(a[0] + " is read-only");
-         edit.selectAll();
-         edit.insert(ToQString(a[1]));
-     }},
-    {"type EDIT TEXT", "caret to the end, then each character as a key event",
-     [](BatchContext& c, const Args& a) {
-         TEdit& edit = EditNamed(c.Form, a[0]);
-         edit.end(false);
-         TypeText(edit, ToQString(a[1]));
-     }},
-    {"key EDIT CODE", "one character by code as a key event (8 Backspace, 1..26 Ctrl+letter, 27 Escape)",
-     [](BatchContext& c, const Args& a) {
-         TEdit& edit = EditNamed(c.Form, a[0]);
-         const int value = ParseInt(a[1], "character code");
-         if (value < 0 || value > 0x10FFFF) throw ScriptError("bad character code '" + a[1] + "'");
-         SendCharacter(edit, static_cast<char32_t>(value));
-     }},
-    {"select EDIT START LENGTH", "select LENGTH characters from START (0: place the caret)",
-     [](BatchContext& c, const Args& a) {
-         TEdit& edit = EditNamed(c.Form, a[0]);
-         const int start = ParseInt(a[1], "start");
-         edit.SetSelection(start, ParseInt(a[2], "length"));
-     }},
-    {"print EDIT", "print \"EDIT: TEXT\"",
-     [](BatchContext& c, const Args& a) {
-         const TEdit& edit = EditNamed(c.Form, a[0]);
-         c.Out << a[0] << ": " << edit.Text() << '\n';
-     }},
-    {"print grid", "print the grid's size, then its rows up to the last non-empty one, cells joined by TAB",
-     [](BatchContext& c, const Args&) { PrintGrid(c.Form.StringGrid->Model(), c.Out); }},
-    {"print picture", "print the picture's size, pixel counts per colour and a hash, or \"picture none\"",
-     [](BatchContext& c, const Args&) { PrintPicture(*c.Form.Image1, c.Out); }},
-    {"print import-preview PATH",
-     "print the preview Import... shows for PATH: the layout, the columns, the lines skipped, the first rows",
-     PrintPreviewOf},
-    {"save-picture PATH", "save the picture as PNG, as its context menu does",
-     [](BatchContext& c, const Args& a) {
-         c.Modal.AnswerNextDialog(a[0]);
-         c.Form.Image1->SavePictureCommand();
-     }},
-    {"copy-picture", "copy the picture to the clipboard, as its context menu does (nothing before the first plot)",
-     [](BatchContext& c, const Args&) { c.Form.Image1->CopyPicture(); }},
-    {"copy-table", "press Ctrl+A, then Ctrl+C on the table",
-     [](BatchContext& c, const Args&) { SelectAllAndCopy(*c.Form.StringGrid); }},
-    {"copy-selection R1 C1 R2 C2",
-     "select rows R1..R2, columns C1..C2 of the table (row 0 and column 0 are the headers), then press Ctrl+C",
-     CopySelection},
-    {"print clipboard",
-     "print the clipboard: \"clipboard text N lines\" and the lines, \"clipboard image W x H hash HASH\", or "
-     "\"clipboard empty\"",
-     [](BatchContext& c, const Args&) { PrintClipboard(c.Out); }},
-    {"save-table PATH", "\"Save Table As...\" from the table's context menu, the dialog answering PATH",
-     [](BatchContext& c, const Args& a) {
-         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
-         c.Form.StringGrid->SaveTableCommand();
-     }},
-    {"tooltip R C", "print \"tooltip: TEXT\", the cell's whole text when its column cuts it, else empty",
-     [](BatchContext& c, const Args& a) {
-         const int row = ParseInt(a[0], "cell coordinate");
-         const int col = ParseInt(a[1], "cell coordinate");
-         RequireCell(c.Form.StringGrid->Model(), row, col);
-         c.Out << "tooltip: " << c.Form.StringGrid->ToolTipText(col, row) << '\n';
-     }},
-    {"print report",
-     "print the fit report of the last Run as lines (\"report ols ...\", \"report spline ...\" or \"report none: "
-     "REASON\")",
-     [](BatchContext& c, const Args&) {
-         for (const std::string& text : c.Form.FitReportLines()) c.Out << text << '\n';
-     }},
-    {"fit-report", "press Ctrl+R on the table: open the report window, or bring it up to date",
-     [](BatchContext& c, const Args&) { SendCharacter(*c.Form.StringGrid, 18); }},
-    {"copy-report summary", "press Ctrl+A, then Ctrl+C on the summary of the open report window",
-     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Summary)); }},
-    {"copy-report coefficients",
-     "press Ctrl+A, then Ctrl+C on the coefficients (value, standard error, correct digits) of the open report "
-     "window",
-     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Coefficients)); }},
-    {"copy-report table", "press Ctrl+A, then Ctrl+C on the table of the open report window",
-     [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Table)); }},
-    {"chart", "press Ctrl+G: open the chart window beside the window, or bring it up to date",
-     [](BatchContext& c, const Args&) { c.Form.ChartAction->trigger(); }},
-    {"print chart",
-     "print what the open chart window shows: \"chart x-axis MIN MAX ticks ...\", the y axis, the points, the "
-     "fits and the residuals, or \"chart none: REASON\"",
-     [](BatchContext& c, const Args&) {
-         for (const std::string& text : OpenChart(c.Form).Lines()) c.Out << text << '\n';
-     }},
-    {"chart-zoom X1 X2 Y1 Y2", "show x from X1 to X2 and y from Y1 to Y2 in the open chart window",
-     [](BatchContext& c, const Args& a) {
-         ChartWindow& chart = OpenChart(c.Form);
-         const double x1 = ParseNumber(a[0], "x"), x2 = ParseNumber(a[1], "x");
-         const double y1 = ParseNumber(a[2], "y"), y2 = ParseNumber(a[3], "y");
-         chart.ZoomTo({{x1, x2}, {y1, y2}});
-     }},
-    {"chart-reset", "press Home in the open chart window: the whole chart",
-     [](BatchContext& c, const Args&) { OpenChart(c.Form).ResetView(); }},
-    {"save-chart PATH [W H]",
-     "\"Save Chart As...\" in the open chart window, the dialog answering PATH (one word; .png, .svg or .pdf); "
-     "the chart laid out W x H (default: as shown), a PNG at twice that",
-     [](BatchContext& c, const Args& a) {
-         ChartWindow& chart = OpenChart(c.Form);
-         const std::optional<QSize> size = ChartSize(a);
-         c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
-         chart.SaveChartCommand(size);
-     }},
-    {"copy-chart", "\"Copy Chart\" in the open chart window: the chart as a picture on the clipboard",
-     [](BatchContext& c, const Args&) { OpenChart(c.Form).CopyChart(); }},
-    {"page N", "show page N (0 Input Page, 1 Output Table, 2 Figure)",
-     [](BatchContext& c, const Args& a) {
-         const int page = ParseInt(a[0], "page");
-         if (page < 0 || page >= c.Form.PageControl1->count()) throw ScriptError("no page " + a[0]);
-         c.Form.PageControl1->SetActivePageIndex(page);
-     }},
-    {"screenshot PATH", "write the window as a PNG",
-     [](BatchContext& c, const Args& a) {
-         Settle();
-         SavePng(c.Form.grab(), a[0]);
-     }},
-    {"screenshot-box PATH KIND TEXT",
-     "write a box as the window shows it as a PNG (KIND: message, error, math-error)", ScreenshotBox},
-};
-
-}  // namespace
-
-std::span<const BatchCommand> BatchCommands() { return kCommands; }
-
-void ResetForNextScript(TForm1& form, BatchModal& modal) {
-    form.ResetToStart();
-    modal.ForgetAnswers();
-    QGuiApplication::clipboard()->clear();
-    Settle();
-}
-
-namespace {
-
-enum class LineRead { Line, End, TooLong };
-
-// The next line without its LF, read no further than kMaxScriptLineLength
-// bytes and one more: a longer line is refused before the rest is read.
-LineRead ReadScriptLine(std::istream& script, std::string& line) {
-    line.clear();
-    std::streambuf* bytes = script.rdbuf();
-    if (!bytes) return LineRead::End;
-    for (;;) {
-        const std::streambuf::int_type next = bytes->sbumpc();
-        if (std::streambuf::traits_type::eq_int_type(next, std::streambuf::traits_type::eof()))
-            return line.empty() ? LineRead::End : LineRead::Line;
-        const char c = std::streambuf::traits_type::to_char_type(next);
-        if (c == '\n') return LineRead::Line;
-        if (line.size() == kMaxScriptLineLength) return LineRead::TooLong;
-        line += c;
-    }
-}
 
 // The boxes of the window go where the runner gathers a command's output,
 // while it runs.
@@ -441,6 +29,13 @@ private:
 
 }  // namespace
 
+void ResetForNextScript(TForm1& form, BatchModal& modal) {
+    form.ResetToStart();
+    modal.ForgetAnswers();
+    QGuiApplication::clipboard()->clear();
+    Settle();
+}
+
 ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, std::string executableName,
                            std::ostream& out, std::ostream& err)
     : Modal(modal),
@@ -449,26 +44,26 @@ ScriptRunner::ScriptRunner(TForm1& form, Application& app, BatchModal& modal, st
       Err(err),
       WindowConfirmImport(form.ConfirmImport) {
     form.ConfirmImport = [this](const std::string&, const DelimitedPreview& preview) {
-        return AnswerPreview(Context, preview);
+        return AnswerImportPreview(Context, preview);
     };
 }
 
 ScriptRunner::~ScriptRunner() { Context.Form.ConfirmImport = WindowConfirmImport; }
 
-int ScriptRunner::Run(std::istream& script) {
+int ScriptRunner::Run(ByteSource& script) {
     const ModalOutput boxes(Modal, Pending);
+    ScriptLines lines(script);
     std::string line;
     int number = 0;
     Settle();
     Commit();
     for (;;) {
-        const LineRead read = ReadScriptLine(script, line);
-        if (read == LineRead::End) break;
+        const ScriptLines::Read read = lines.Next(line);
+        if (read == ScriptLines::Read::End) break;
         ++number;
         try {
-            if (read == LineRead::TooLong)
-                throw ScriptError("the line is longer than " + std::to_string(kMaxScriptLineLength) + " bytes");
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (read == ScriptLines::Read::TooLong)
+                throw ScriptError("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
             if (line.empty() || line.front() == '#') continue;
             Execute(line);
             Commit();
