@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/computation_state.h"
-#include "dataset/delimited_text.h"
 #include "platform/application.h"
 #include "platform/qt/buttons.h"
 #include "platform/qt/edit_box.h"
@@ -18,8 +16,6 @@
 #include "platform/qt/page_control.h"
 #include "platform/qt/static_controls.h"
 #include "platform/qt/string_grid.h"
-#include "report/last_run.h"
-#include "report/report_table.h"
 #include "session/session.h"
 
 class QAction;

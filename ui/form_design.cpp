@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "ui/Unit1.h"
@@ -38,16 +39,18 @@ constexpr int kClientHeight = 460;
 
 template <class Widget>
 using Member = Widget* TForm1::*;
-using ControlMember =
-    std::variant<Member<TLabel>, Member<TGroupBox>, Member<TRadioButton>, Member<TButton>, Member<TEdit>>;
+using ControlMember = std::variant<Member<TPageControl>, Member<TTabSheet>, Member<TLabel>, Member<TGroupBox>,
+                                   Member<TRadioButton>, Member<TButton>, Member<TEdit>, Member<TStringGrid>,
+                                   Member<TImage>>;
 
-// One control of the design. A label sizes itself to its caption, so only
-// its place is given. Controls inherit their parent's font unless given one.
+// One control of the design, placed in its parent. A control without a
+// width sizes itself: a label to its caption, a page to its tab control.
+// Controls inherit their parent's font unless given one.
 struct DesignRow {
     DesignRow(std::string_view name, ControlMember control, std::string_view parent, Place at,
               std::string_view caption, QFont (*font)() = nullptr, int tabOrder = -1)
         : Name(name), Control(control), Parent(parent), At(at), Caption(caption), Font(font), TabOrder(tabOrder) {}
-    // An edit box: everything but its font from the box table.
+    // An edit box: all but its font from the box table.
     DesignRow(Box box, Member<TEdit> edit, QFont (*font)() = nullptr)
         : DesignRow(DesignOf(box).Name, edit, DesignOf(box).Parent, DesignOf(box).At, "", font,
                     DesignOf(box).TabOrder) {
@@ -65,8 +68,10 @@ struct DesignRow {
     std::optional<Box> EditBox;
 };
 
-// In the order the controls are made, each after its parent.
-const DesignRow kInputPage[] = {
+// Every control, in the order they are made (each after its parent).
+const DesignRow kDesign[] = {
+    {"PageControl1", &TForm1::PageControl1, "Form1", {5, 9, 385, 436}, "", FontA},
+    {"TabSheet1", &TForm1::TabSheet1, "PageControl1", {}, "Input Page", FontB},
     {"Label1", &TForm1::Label1, "TabSheet1", {6, 25}, "Fopen:", FontC},
     {Box::Edit1, &TForm1::Edit1, FontE},
     {"Button1", &TForm1::Button1, "TabSheet1", {347, 22, 23, 23}, "...", nullptr, 4},
@@ -99,87 +104,82 @@ const DesignRow kInputPage[] = {
     {"Button4", &TForm1::Button4, "TabSheet1", {307, 362, 65, 25}, "Close", FontD, 2},
     // Not of the design: Import..., left of Run where the design leaves room.
     {"ImportButton", &TForm1::ImportButton, "TabSheet1", {91, 362, 65, 25}, "Import...", FontD, 8},
-};
-
-const DesignRow kFigurePage[] = {
+    {"TabSheet2", &TForm1::TabSheet2, "PageControl1", {}, "Output Table", FontB},
+    {"StringGrid", &TForm1::StringGrid, "TabSheet2", {12, 10, 354, 397}, "", FontF, 0},
+    {"TabSheet3", &TForm1::TabSheet3, "PageControl1", {}, "Figure", FontA},
+    {"Image1", &TForm1::Image1, "TabSheet3", {9, 17, 359, 334}, ""},
     {"Button5", &TForm1::Button5, "TabSheet3", {164, 366, 65, 25}, "Cublic", nullptr, 0},
     {"Button6", &TForm1::Button6, "TabSheet3", {233, 366, 65, 25}, "OLS", nullptr, 1},
     {"Button7", &TForm1::Button7, "TabSheet3", {303, 366, 65, 25}, "Close", nullptr, 2},
 };
 
-// The page itself, or the control of that name on it.
-QWidget& Named(QWidget& page, std::string_view name) {
-    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    QWidget* found = page.objectName() == wanted ? &page : page.findChild<QWidget*>(wanted);
+QString QName(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+
+// The window itself, or its control of that name.
+QWidget& Named(QWidget& form, std::string_view name) {
+    QWidget* found = form.objectName() == QName(name) ? &form : form.findChild<QWidget*>(QName(name));
     Q_ASSERT(found);
     return *found;
 }
 
-// The row's control, made on its parent (already made) under its designer
-// name, and stored in the window's member.
-QWidget& Make(TForm1& form, Application& app, QWidget& page, const DesignRow& row) {
-    QWidget* parent = &Named(page, row.Parent);
+// The row's control, made on its parent (made before it) under its designer
+// name and kept in the window's member.
+void Make(TForm1& form, Application& app, const DesignRow& row) {
+    QWidget* parent = &Named(form, row.Parent);
     const std::string caption(row.Caption);
     QWidget& made = *std::visit(
         [&](auto member) -> QWidget* {
             using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
             Widget* widget = nullptr;
-            if constexpr (std::is_same_v<Widget, TEdit>)
+            if constexpr (std::is_same_v<Widget, TPageControl>)
+                widget = new TPageControl(parent);
+            else if constexpr (std::is_same_v<Widget, TTabSheet>)
+                widget = new TTabSheet(*static_cast<TPageControl*>(parent), caption);
+            else if constexpr (std::is_same_v<Widget, TEdit>)
                 widget = new TEdit(app, parent);
             else if constexpr (std::is_same_v<Widget, TButton>)
                 widget = new TButton(app, caption, parent);
+            else if constexpr (std::is_same_v<Widget, TStringGrid>)
+                widget = new TStringGrid(parent, &app);
+            else if constexpr (std::is_same_v<Widget, TImage>)
+                widget = new TImage(app, parent, row.At.Width, row.At.Height);
             else
                 widget = new Widget(caption, parent);
             form.*member = widget;
             return widget;
         },
         row.Control);
-    made.setObjectName(QString::fromUtf8(row.Name.data(), static_cast<qsizetype>(row.Name.size())));
+    made.setObjectName(QName(row.Name));
     if (row.Font) made.setFont(row.Font());
     if (auto* label = qobject_cast<TLabel*>(&made))
         label->SetPlace(row.At.Left, row.At.Top);
-    else
+    else if (row.At.Width > 0)
         made.setGeometry(row.At.Left, row.At.Top, row.At.Width, row.At.Height);
-    return made;
-}
-
-template <std::size_t N>
-void MakePage(TForm1& form, Application& app, QWidget& page, const DesignRow (&rows)[N]) {
-    for (const DesignRow& row : rows) Make(form, app, page, row);
 }
 
 // The focusable controls under parent, depth first, each parent's in their
 // tab order.
-template <std::size_t N>
-void AddTabChain(QWidget& page, const DesignRow (&rows)[N], std::string_view parent, std::vector<QWidget*>& chain) {
+void AddTabChain(QWidget& form, std::string_view parent, std::vector<QWidget*>& chain) {
     std::vector<const DesignRow*> children;
-    for (const DesignRow& row : rows)
+    for (const DesignRow& row : kDesign)
         if (row.Parent == parent && row.TabOrder >= 0) children.push_back(&row);
     std::stable_sort(children.begin(), children.end(),
                      [](const DesignRow* a, const DesignRow* b) { return a->TabOrder < b->TabOrder; });
     for (const DesignRow* row : children) {
-        QWidget& control = Named(page, row->Name);
+        QWidget& control = Named(form, row->Name);
         if (control.focusPolicy() != Qt::NoFocus) chain.push_back(&control);
-        AddTabChain(page, rows, row->Name, chain);
+        AddTabChain(form, row->Name, chain);
     }
 }
 
-template <std::size_t N>
-std::vector<QWidget*> TabChain(QWidget& page, const DesignRow (&rows)[N]) {
-    std::vector<QWidget*> chain;
-    AddTabChain(page, rows, page.objectName().toStdString(), chain);
-    return chain;
-}
-
-void ChainTabOrder(const std::vector<QWidget*>& chain) {
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-TTabSheet& NewPage(TPageControl& pages, const char* name, const std::string& caption, const QFont& font) {
-    auto* page = new TTabSheet(pages, caption);
-    page->setObjectName(QString::fromLatin1(name));
-    page->setFont(font);
-    return *page;
+// Tab moves through each page's controls on their own.
+void SetTabOrder(QWidget& form) {
+    for (const DesignRow& row : kDesign) {
+        if (!std::holds_alternative<Member<TTabSheet>>(row.Control)) continue;
+        std::vector<QWidget*> chain;
+        AddTabChain(form, row.Name, chain);
+        for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
 }
 
 void ShowStartState(TForm1& form) {
@@ -191,6 +191,7 @@ void ShowStartState(TForm1& form) {
 }  // namespace
 
 void TForm1::BuildDesign() {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFont(WindowFont());
     QPalette face = palette();
@@ -199,17 +200,13 @@ void TForm1::BuildDesign() {
     setAutoFillBackground(true);
     move(kLeft, kTop);
     resize(kClientWidth, kClientHeight);
-    PageControl1 = new TPageControl(this);
-    PageControl1->setGeometry(5, 9, 385, 436);
-    PageControl1->setFont(FontA());
 
-    TabSheet1 = &NewPage(*PageControl1, "TabSheet1", "Input Page", FontB());
-    MakePage(*this, App, *TabSheet1, kInputPage);
-    for (const DesignRow& row : kInputPage) {
+    for (const DesignRow& row : kDesign) {
+        Make(*this, App, row);
         if (!row.EditBox) continue;
-        TEdit* box = this->*std::get<Member<TEdit>>(row.Control);
-        box->SetReadOnly(DesignOf(*row.EditBox).ReadOnly);
-        Boxes[static_cast<std::size_t>(*row.EditBox)] = box;
+        TEdit& box = *(this->*std::get<Member<TEdit>>(row.Control));
+        box.SetReadOnly(DesignOf(*row.EditBox).ReadOnly);
+        Boxes[static_cast<std::size_t>(*row.EditBox)] = &box;
     }
     QPalette teal = Label1->palette();
     teal.setColor(QPalette::WindowText, kTeal);
@@ -219,19 +216,7 @@ void TForm1::BuildDesign() {
     GroupBox5->hide();
     OpenDialog1 = new TOpenDialog(App, this);
     OpenDialog1->SetFilter(kPointFileFilter);
-
-    TabSheet2 = &NewPage(*PageControl1, "TabSheet2", "Output Table", FontB());
-    StringGrid = new TStringGrid(TabSheet2, &App);
-    StringGrid->setFont(FontF());
-    StringGrid->setGeometry(12, 10, 354, 397);
-
-    TabSheet3 = &NewPage(*PageControl1, "TabSheet3", "Figure", FontA());
-    Image1 = new TImage(App, TabSheet3);
-    Image1->setGeometry(9, 17, 359, 334);
-    MakePage(*this, App, *TabSheet3, kFigurePage);
-
-    ChainTabOrder(TabChain(*TabSheet1, kInputPage));
-    ChainTabOrder(TabChain(*TabSheet3, kFigurePage));
+    SetTabOrder(*this);
     ShowStartState(*this);
 }
 
