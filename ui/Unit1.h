@@ -3,12 +3,11 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "core/computation_state.h"
-#include "dataset/delimited_text.h"
 #include "platform/application.h"
 #include "platform/qt/buttons.h"
 #include "platform/qt/edit_box.h"
@@ -17,8 +16,7 @@
 #include "platform/qt/page_control.h"
 #include "platform/qt/static_controls.h"
 #include "platform/qt/string_grid.h"
-#include "report/last_run.h"
-#include "report/report_table.h"
+#include "session/session.h"
 
 class QAction;
 
@@ -27,7 +25,10 @@ namespace curvefit {
 class FitReportDialog;
 class ChartWindow;
 
-class TForm1 : public QWidget {
+// The window: it builds its controls, wires their events, and hands every
+// command to its Session, which reads and writes the widgets through this
+// window's SessionView.
+class TForm1 : public QWidget, private SessionView {
     Q_OBJECT
 public:
     // Builds the window and every control. The commands read and write
@@ -97,12 +98,15 @@ public:
     // Key filter of Edit6.
     void Edit6KeyPress(QObject* Sender, int& Key);
 
+    // The edit box of the box table's row.
+    TEdit& EditBox(Box box) const { return *Boxes[static_cast<std::size_t>(box)]; }
+
     // What the last load and Run did, and which fits are valid.
-    const LastRun& LastRunRecord() const { return Last; }
+    const LastRun& LastRunRecord() const { return Commands.Record(); }
     // The fit report of the last Run: its fit, or why there is none. It
     // only reads the state and shows no box.
-    std::vector<std::string> FitReportLines() const;
-    ReportTable FitReportTable() const;
+    std::vector<std::string> FitReportLines() const { return Commands.ReportLines(); }
+    ReportTable FitReportTable() const { return Commands.Report(); }
     // "Fit Report..." (the Output Table's menu, Ctrl+R on the table): opens
     // the report window, or brings it up to date and to the front.
     void ShowFitReport();
@@ -143,7 +147,7 @@ public:
     // left them, so that a window used over and over (a fuzzer's) behaves as
     // a new one would. Whether it is shown is its owner's business, as after
     // the constructor: a window that was closed stays closed. Defined in
-    // form_reset.cpp.
+    // form_design.cpp.
     void ResetToStart();
 
 protected:
@@ -153,28 +157,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void BuildInputPage();
-    void BuildOutputPage();
-    void BuildFigurePage();
+    // The design (form_design.cpp): the window, its pages and controls made
+    // from one table, the tab order that table gives, the start state.
+    void BuildDesign();
+    // The commands beyond the design: Paste Points, Import..., Fit
+    // Report..., Chart..., their shortcuts and menus.
+    void AddCommands();
     void WireEvents();
-    void SetTabOrder();
-    void ShowMessage(const std::string& text);
-    // The bodies of the load and of Run, which tell Last their steps.
-    void LoadPoints();
-    // What every load does first: the state reset and the grid emptied.
-    void ResetForLoad();
-    // What every load does once the points are in PointTable and counted:
-    // ordering, the repeated-x test, count and range, the spline system in
-    // spline mode, and how the load ended (chosen: a file or a text was
-    // read, rather than the dialog cancelled).
-    void LoadReadPoints(bool chosen);
-    // A load of points read from a text (Paste Points, Import...), under
-    // the name shown in Edit1.
-    void LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points);
-    void AddInputPageCommands();
-    void RunCommand(FitMethod method);
-    // Records the refusal and shows its message.
-    void RefuseRun(const std::string& message);
     // Shows the new report in the window when it is open.
     void RefreshFitReport();
     // Tells the chart window (when there is one) that the load or Run took
@@ -182,9 +171,20 @@ private:
     void RefreshChart();
     void OpenFileNow(const std::string& path);
 
+    // SessionView: the widgets as the session reads and writes them.
+    std::string Text(Box box) const override;
+    void SetText(Box box, const std::string& text) override;
+    bool Chosen(FitMethod method) const override;
+    GridModel& Grid() override;
+    std::optional<std::string> ChoosePointFile() override;
+    std::optional<ColumnChoice> ChooseColumns(const std::string& fileName,
+                                              const DelimitedPreview& preview) override;
+
     Application& App;
     ComputationState& State;
-    LastRun Last;
+    // The edit boxes, in the order of the box table.
+    std::array<TEdit*, kBoxes.size()> Boxes{};
+    Session Commands;
     FitReportDialog* ReportDialog = nullptr;
     ChartWindow* ChartDialog = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dataset/delimited_text.h"
+#include "session/session.h"
 
 class QComboBox;
 class QDialogButtonBox;
@@ -16,9 +17,6 @@ class QLabel;
 class QTableWidget;
 
 namespace curvefit {
-
-// The data rows the preview shows.
-constexpr int kImportPreviewRows = 20;
 
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/exception.h"
-#include "recording_modal.h"
+#include "tests/support/recording_modal.h"
 #include "ui/batch/key_events.h"
 
 namespace curvefit {

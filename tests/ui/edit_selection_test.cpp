@@ -10,7 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/edit_box.h"
-#include "recording_modal.h"
+#include "tests/support/recording_modal.h"
 #include "ui/batch/key_events.h"
 
 namespace curvefit {

@@ -1,5 +1,6 @@
-// The fit report follows the last Run, opens from the Output Table and copies
-// like it, and never touches the state or shows a box of its own.
+// The fit report's window follows the last Run, opens from the Output Table
+// and copies like it, and never touches the state or shows a box of its own.
+// What the report says after each load and Run: tests/session/.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -28,42 +29,6 @@ class FitReportWindowTest : public FormTest {
 protected:
     std::string FirstLine() const { return Form->FitReportLines().front(); }
 };
-
-TEST_F(FitReportWindowTest, TheReportDescribesTheLastRunOrSaysWhyThereIsNone) {
-    EXPECT_EQ(FirstLine(), "report none: no Run yet");
-    Load(WriteFile("three.txt", "1,2\n3,4\n4,1\n"));
-    EXPECT_EQ(FirstLine(), "report none: no Run since the points were loaded");
-    Run();
-    EXPECT_EQ(FirstLine(), "report spline points 3");
-    // The spline was solved before the degree text failed.
-    Paste(*Form->Edit5, "x");
-    Run();
-    EXPECT_EQ(FirstLine(), "report spline points 3");
-
-    Paste(*Form->Edit5, "1");
-    UseOls();
-    Run();
-    EXPECT_EQ(FirstLine(), "report ols degree 1 points 3");
-    Paste(*Form->Edit5, "");
-    Run();
-    EXPECT_EQ(FirstLine(), "report none: the last Run was refused: 請輸入次方項！！");
-    Paste(*Form->Edit5, "x");
-    Run();
-    EXPECT_EQ(FirstLine(), "report none: the last Run ended with an error: 'x' is not a valid integer value");
-
-    // Loaded for least squares, the spline system was never assembled: 0 / 0.
-    // The reason says so, and how to recover.
-    Load(WriteFile("pair.txt", "1,2\n2,3\n"));
-    UseSpline();
-    Run();
-    EXPECT_EQ(FirstLine(),
-              "report none: the last Run ended with an error: Invalid floating point operation; the points were "
-              "loaded while OLS Method was chosen, so the spline's equations were never set up: load the file "
-              "again with Cublic Spline chosen");
-    Load(WriteFile("pair.txt", "1,2\n2,3\n"));
-    Run();
-    EXPECT_EQ(FirstLine(), "report spline points 2");
-}
 
 // A load that does not end with points loaded says why, in the report and in
 // the open window, instead of claiming the points were loaded.
@@ -103,25 +68,6 @@ TEST_F(FitReportWindowTest, AFailedOrCancelledLoadGivesItsOwnReason) {
     Load(WriteFile("fifty-two.txt", many));
     EXPECT_EQ(FirstLine(), "report none: no Run since the points were loaded");
     EXPECT_FALSE(Form->LastRunRecord().SplineSystemAssembled());
-}
-
-// Run solves the spline before it reads the degree box. Emptied by Refresh,
-// or out of range, the box stops the Run with its message after the spline
-// was made, and the report describes the spline, not a refusal.
-TEST_F(FitReportWindowTest, ASplineRunIsReportedWhateverTheDegreeBoxHolds) {
-    Load(WriteFile("three.txt", "1,2\n3,4\n4,1\n"));
-    const std::string spline = "report spline points 3";
-    Form->Button3->click();  // Refresh: the degree box is empty
-    Run();
-    EXPECT_EQ(Modal.Shown.back(), "message: 請輸入次方項！！");
-    EXPECT_EQ(FirstLine(), spline);
-    for (const char* degree : {"200", "-1"}) {
-        Paste(*Form->Edit5, degree);
-        Run();
-        EXPECT_EQ(Modal.Shown.back(), "message: 次方項必須介於 0 到 199 之間！！") << degree;
-        EXPECT_EQ(FirstLine(), spline) << degree;
-    }
-    EXPECT_TRUE(Form->LastRunRecord().HasSpline());
 }
 
 TEST_F(FitReportWindowTest, TheReportReadsTheStateWithoutABoxOrAChange) {

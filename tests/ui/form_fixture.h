@@ -13,7 +13,7 @@
 
 #include "core/computation_state.h"
 #include "platform/application.h"
-#include "recording_modal.h"
+#include "tests/support/recording_modal.h"
 #include "ui/Unit1.h"
 
 namespace curvefit::test {

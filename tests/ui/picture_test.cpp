@@ -7,7 +7,7 @@
 #include "platform/application.h"
 #include "platform/qt/image.h"
 #include "platform/qt/picture_file.h"
-#include "recording_modal.h"
+#include "tests/support/recording_modal.h"
 #include "tests/support/file_size_limit.h"
 
 namespace curvefit {

@@ -60,12 +60,7 @@ double ParseNumber(const std::string& text, const char* what) {
 }
 
 TEdit& EditNamed(const TForm1& form, const std::string& name) {
-    TEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                            form.Edit6, form.Edit7, form.Edit9, form.Edit10};
-    const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
-                                 "Edit6", "Edit7", "Edit9", "Edit10"};
-    for (std::size_t i = 0; i < std::size(edits); ++i)
-        if (name == names[i]) return *edits[i];
+    if (const std::optional<Box> box = BoxNamed(name)) return form.EditBox(*box);
     throw ScriptError("no edit box named '" + name + "'");
 }
 

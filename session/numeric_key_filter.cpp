@@ -1,4 +1,4 @@
-#include "ui/numeric_key_filter.h"
+#include "session/numeric_key_filter.h"
 
 namespace curvefit {
 
