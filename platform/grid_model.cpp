@@ -37,32 +37,18 @@ GridModel::GridModel(int colCount, int rowCount, int defaultColWidth, int defaul
     if (Rows == 1) FixedRowCount = 0;
 }
 
-void GridModel::SetColCount(int count) {
-    const int cols = std::max(count, 1);
-    bool changed = false;
-    if (cols == 1 && FixedColCount != 0) {
-        FixedColCount = 0;
-        changed = true;
-    }
-    if (cols != Cols) {
-        Resize(cols, Rows);
-        changed = true;
-    }
-    if (changed) Notify();
-}
+void GridModel::SetColCount(int count) { SetCounts(std::max(count, 1), Rows); }
 
-void GridModel::SetRowCount(int count) {
-    const int rows = std::max(count, 1);
-    bool changed = false;
-    if (rows == 1 && FixedRowCount != 0) {
-        FixedRowCount = 0;
-        changed = true;
-    }
-    if (rows != Rows) {
-        Resize(Cols, rows);
-        changed = true;
-    }
-    if (changed) Notify();
+void GridModel::SetRowCount(int count) { SetCounts(Cols, std::max(count, 1)); }
+
+// A grid of one column (row) keeps no fixed column (row).
+void GridModel::SetCounts(int cols, int rows) {
+    const bool fixedDropped = (cols == 1 && FixedColCount != 0) || (rows == 1 && FixedRowCount != 0);
+    if (cols == 1) FixedColCount = 0;
+    if (rows == 1) FixedRowCount = 0;
+    const bool resized = cols != Cols || rows != Rows;
+    if (resized) Resize(cols, rows);
+    if (fixedDropped || resized) Notify();
 }
 
 void GridModel::SetDefaultColWidth(int width) {

@@ -68,6 +68,8 @@ public:
     void SetObserver(GridObserver* observer) { Observer = observer; }
 
 private:
+    // Both counts at least 1.
+    void SetCounts(int cols, int rows);
     void Resize(int cols, int rows);
     template <class Text>
     void Write(int col, int row, Text&& text);
