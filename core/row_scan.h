@@ -11,8 +11,8 @@
 
 namespace curvefit {
 
-// Whether v is -0: the one zero that x - (±0) and s + (±0) do not leave as
-// it is, so that no shortcut may pass over it.
+// Whether v is -0: the one value that subtracting or adding a zero may
+// change (-0 - (-0) and -0 + (+0) are +0), so that no shortcut passes over it.
 inline bool IsNegativeZero(double v) { return v == 0.0 && std::signbit(v); }
 
 // |v| for a v that is not ±0, +inf for ±0: what a search for the smallest
