@@ -23,7 +23,6 @@
 // problem and the coefficient is not vouched for; otherwise its error is
 // estimated as |δ₁ + δ₂| against a* ≈ a + δ₁ + δ₂.
 #pragma once
-#pragma once
 
 #include <cmath>
 #include <optional>
