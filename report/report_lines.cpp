@@ -1,5 +1,6 @@
 #include "report/report_lines.h"
 
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -58,7 +59,9 @@ constexpr std::pair<const char*, std::optional<LocatedMaximum> SplineReport::*> 
 };
 
 std::vector<std::string> LinesOf(const SplineReport& r) {
-    std::vector<std::string> lines = {"report spline points " + IntToStr(r.PointCount)};
+    std::vector<std::string> lines;
+    lines.reserve(std::size(kSplineMaxima) + 2 + r.Knots.size());
+    lines.push_back("report spline points " + IntToStr(r.PointCount));
     for (const auto& [name, figure] : kSplineMaxima) lines.push_back(name + LocatedOrNotAvailable(r.*figure));
     lines.push_back(std::string("consistent ") + (r.Consistent ? "yes" : "no"));
     for (const KnotJumps& k : r.Knots) lines.push_back(TabRow("knot", {k.X, k.Value, k.Slope, k.Curvature}));
