@@ -37,18 +37,24 @@ GridModel::GridModel(int colCount, int rowCount, int defaultColWidth, int defaul
     if (Rows == 1) FixedRowCount = 0;
 }
 
-void GridModel::SetColCount(int count) { SetCounts(std::max(count, 1), Rows); }
+void GridModel::SetColCount(int count) { SetSize(std::max(count, 1), Rows); }
 
-void GridModel::SetRowCount(int count) { SetCounts(Cols, std::max(count, 1)); }
+void GridModel::SetRowCount(int count) { SetSize(Cols, std::max(count, 1)); }
 
-// A grid of one column (row) keeps no fixed column (row).
-void GridModel::SetCounts(int cols, int rows) {
-    const bool fixedDropped = (cols == 1 && FixedColCount != 0) || (rows == 1 && FixedRowCount != 0);
-    if (cols == 1) FixedColCount = 0;
-    if (rows == 1) FixedRowCount = 0;
-    const bool resized = cols != Cols || rows != Rows;
-    if (resized) Resize(cols, rows);
-    if (fixedDropped || resized) Notify();
+void GridModel::SetSize(int cols, int rows) {
+    bool changed = false;
+    // A grid of one column (row) has no fixed one.
+    for (auto [count, fixed] : {std::pair{cols, &FixedColCount}, std::pair{rows, &FixedRowCount}}) {
+        if (count == 1 && *fixed != 0) {
+            *fixed = 0;
+            changed = true;
+        }
+    }
+    if (cols != Cols || rows != Rows) {
+        Resize(cols, rows);
+        changed = true;
+    }
+    if (changed) Notify();
 }
 
 void GridModel::SetDefaultColWidth(int width) {

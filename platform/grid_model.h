@@ -68,8 +68,8 @@ public:
     void SetObserver(GridObserver* observer) { Observer = observer; }
 
 private:
-    // Both counts at least 1.
-    void SetCounts(int cols, int rows);
+    // The counts set, each at least 1; observers hear of a change.
+    void SetSize(int cols, int rows);
     void Resize(int cols, int rows);
     template <class Text>
     void Write(int col, int row, Text&& text);
