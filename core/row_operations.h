@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "core/computation_state.h"
@@ -72,15 +73,16 @@ double SolvedUnknown(double rhs, double sum, double diagonal) {
     return A::Store(A::Div(A::Sub(rhs, sum), diagonal));
 }
 
-// Exchanges row k with the first row below it (through L) that holds the
-// largest magnitude in column k, when |M[k][k]| < threshold times that
-// magnitude; the whole width 0 .. L + 1 is exchanged. Plain comparisons: a
-// NaN entry never wins and never triggers an exchange. Returns the row
-// exchanged with, or -1.
-inline int ExchangeSmallPivot(AugmentedMatrix& M, int L, int k, double threshold) {
+// The row to exchange row k with: of the candidate rows (below k, in
+// ascending order) the first that holds the largest magnitude in column k,
+// when |M[k][k]| < threshold times that magnitude; -1 when no exchange is
+// due. Plain comparisons: a NaN entry never wins and never triggers an
+// exchange.
+template <class Rows>
+int SmallPivotExchangeRow(const AugmentedMatrix& M, int k, double threshold, const Rows& candidates) {
     double largest = 0.0;
     int largestRow = -1;
-    for (int r = k + 1; r <= L; ++r) {
+    for (const int r : candidates) {
         const double magnitude = std::fabs(M[r][k]);
         if (magnitude > largest) {
             largest = magnitude;
@@ -88,8 +90,17 @@ inline int ExchangeSmallPivot(AugmentedMatrix& M, int L, int k, double threshold
         }
     }
     if (largestRow < 0 || !(std::fabs(M[k][k]) < threshold * largest)) return -1;
-    for (int c = 0; c <= L + 1; ++c) std::swap(M[k][c], M[largestRow][c]);
     return largestRow;
+}
+
+// Exchanges row k, over the whole width 0 .. L + 1, with the row that
+// SmallPivotExchangeRow chooses among all rows below it (through L).
+// Returns the row exchanged with, or -1.
+inline int ExchangeSmallPivot(AugmentedMatrix& M, int L, int k, double threshold) {
+    const int exchanged = SmallPivotExchangeRow(M, k, threshold, std::views::iota(k + 1, L + 1));
+    if (exchanged >= 0)
+        for (int c = 0; c <= L + 1; ++c) std::swap(M[k][c], M[exchanged][c]);
+    return exchanged;
 }
 
 }  // namespace curvefit

@@ -1,5 +1,6 @@
 #include "core/row_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -19,17 +20,10 @@ constexpr double kLargestFinite = std::numeric_limits<double>::max();
 
 bool IsPlusZero(double v) { return std::bit_cast<std::uint64_t>(v) == 0; }
 
-bool IsNegativeZero(double v) { return v == 0.0 && std::signbit(v); }
-
 void Measure(RowMeasure& measure, double value) {
     const double magnitude = std::fabs(value);
     if (!(magnitude <= kLargestFinite) || IsNegativeZero(value)) measure.plain = false;
     if (magnitude > measure.largest) measure.largest = magnitude;
-}
-
-double SmallerNonzero(double smallest, double value) {
-    const double magnitude = std::fabs(value);
-    return magnitude != 0.0 && magnitude < smallest ? magnitude : smallest;
 }
 
 // ---- One entry at a time: the tails of the vector version, and the
@@ -61,7 +55,7 @@ RowMeasure MeasureRow(const double* row, int from, int to) {
 
 double SmallestNonzeroMagnitude(const double* row, int from, int to) {
     double smallest = kInfinity;
-    for (int c = from; c <= to; ++c) smallest = SmallerNonzero(smallest, row[c]);
+    for (int c = from; c <= to; ++c) smallest = std::min(smallest, NonzeroMagnitude(row[c]));
     return smallest;
 }
 
@@ -196,7 +190,7 @@ CURVEFIT_AVX2 double SmallestNonzeroMagnitude(const double* row, int from, int t
     double lanes[4];
     _mm256_storeu_pd(lanes, _mm256_min_pd(smallest, smallest2));
     double result = SmallestLane(lanes);
-    for (; c <= to; ++c) result = SmallerNonzero(result, row[c]);
+    for (; c <= to; ++c) result = std::min(result, NonzeroMagnitude(row[c]));
     return result;
 }
 

@@ -6,7 +6,20 @@
 // only processors without AVX2.)
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace curvefit {
+
+// Whether v is -0: the one value that subtracting or adding a zero may
+// change (-0 - (-0) and -0 + (+0) are +0), so that no shortcut passes over it.
+inline bool IsNegativeZero(double v) { return v == 0.0 && std::signbit(v); }
+
+// |v| for a v that is not ±0, +inf for ±0: what a search for the smallest
+// nonzero magnitude takes of each entry.
+inline double NonzeroMagnitude(double v) {
+    return v != 0.0 ? std::fabs(v) : std::numeric_limits<double>::infinity();
+}
 
 // The first and the last column in from .. to whose entry is not +0 (a -0
 // counts as an entry); first > last when there is none.

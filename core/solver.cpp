@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,8 +40,6 @@ void RequireLastRowInRange(int L, const char* operation) {
                                     " outside 0 .. " + std::to_string(kSolutionLength - 1));
     }
 }
-
-bool IsNegativeZero(double v) { return v == 0.0 && std::signbit(v); }
 
 // Whether f times a pivot-row entry of at least this magnitude can be small
 // enough to leave a -0 behind. A product p with a 64-bit significand and
@@ -83,11 +82,6 @@ constexpr double kUncheckedLimit = 0x1p1022;
 constexpr double kBoundMargin = 1 + 0x1p-50;
 
 constexpr int kNoRow = -1;
-
-// The magnitude of a value that is not ±0, or +inf.
-double SmallerNonzero(double value) {
-    return value != 0.0 ? std::fabs(value) : std::numeric_limits<double>::infinity();
-}
 
 // The update of one row, or of two rows at once, by the pivot row over its
 // span and the right-hand side.
@@ -200,17 +194,9 @@ private:
 
     // As the plain exchange: rows outside the active ones hold +0 in column k.
     void ExchangeSmallPivotAmongActiveRows(int k) {
-        double largest = 0.0;
-        int largestRow = kNoRow;
-        for (int i = activeBegin; i < activeEnd; ++i) {
-            const int r = active[i];
-            const double magnitude = std::fabs(M[r][k]);
-            if (magnitude > largest) {
-                largest = magnitude;
-                largestRow = r;
-            }
-        }
-        if (largestRow != kNoRow && std::fabs(M[k][k]) < exchangeThreshold * largest) ExchangeRows(k, largestRow);
+        const std::span<const int> candidates(active + activeBegin, active + activeEnd);
+        const int exchanged = SmallPivotExchangeRow(M, k, exchangeThreshold, candidates);
+        if (exchanged != kNoRow) ExchangeRows(k, exchanged);
     }
 
     // The rows' entries, with their spans and bounds.
@@ -313,7 +299,7 @@ private:
     bool LeftNegativeZero(const SpanUpdate& update, int count) const {
         const double* pivotRow = update.pivotRow;
         const double pivotSmallest =
-            std::min(SmallestNonzeroMagnitude(pivotRow, update.from, update.to), SmallerNonzero(pivotRow[rhs]));
+            std::min(SmallestNonzeroMagnitude(pivotRow, update.from, update.to), NonzeroMagnitude(pivotRow[rhs]));
         for (int j = 0; j < count; ++j) {
             if (!MayRoundToNegativeZero(factors[j], pivotSmallest)) continue;
             const double* row = M[rows[j]];

@@ -33,7 +33,7 @@ std::optional<std::string> FitRefusal(const ComputationState& state, int degree)
 void BuildNormalSystem(ComputationState& state);
 
 // Builds, solves into OlsCoef (no row exchange) and shows the table
-// ("a0".. with values; "0" when |value| <= 1e-11). Requires
+// ("a0" .. with each coefficient as computed, however small). Requires
 // 0 <= OlsDegree <= kMaxDegree.
 void FitLeastSquaresAndShow(ComputationState& state, GridModel& grid);
 

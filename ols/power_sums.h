@@ -2,8 +2,8 @@
 // points in table order, written once over an arithmetic policy
 // (platform/arithmetic.h): each term is formed in extended precision and
 // added to the running sum, which is stored as a double after every term.
-// The fit takes them checked, or unchecked where a bound allows; the fit
-// report takes them quietly; all give the same bits.
+// The fit takes them checked, or unchecked where a bound allows, with the
+// same bits.
 #pragma once
 
 #include <algorithm>
@@ -74,14 +74,6 @@ void SumNextPowers(const PointArray& points, int n, typename A::Powers* powers, 
             if (i < xys) sumXY[done + i] = xy[i];
         }
     }
-}
-
-// sums[p] = sum_k x_k^p for p = 0 .. count - 1, over the first n points.
-template <class A>
-void SumPowersOfX(const PointArray& points, int n, int count, double* sums) {
-    typename A::Powers powers[kMaxPoints];
-    for (int k = 0; k < n; ++k) powers[k] = typename A::Powers(points[k][0]);
-    SumNextPowers<A>(points, n, powers, count, 0, sums, nullptr);
 }
 
 }  // namespace curvefit

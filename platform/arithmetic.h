@@ -14,9 +14,9 @@
 //   and an operation that would fault gives the infinity or NaN it produces.
 //   For what only looks at a fit (the fit report) without disturbing the
 //   command that is running.
-// - UncheckedArithmetic: the quiet operations, and powers as the bare
-//   running product, for where a bound proves that nothing can fault and no
-//   power leave the range of a double.
+// - UncheckedArithmetic: the quiet operations, and powers as the power
+//   function computes them before it looks at the range of a double, for
+//   where a bound proves that nothing can fault and no power leave it.
 //
 // A policy is a type with static members: the extended type `Extended`; the
 // operations `Add`, `Sub`, `Mul`, `Div`; `Store`, which rounds to double as a
@@ -32,34 +32,6 @@
 #include "platform/power.h"
 
 namespace curvefit {
-
-// base^0, base^1, base^2, ... as the power function's repeated products:
-// r = 1, then r = r * base, left to right.
-class RunningPowers {
-public:
-    // Base 0 with nothing taken yet; assign a sequence before use.
-    RunningPowers() = default;
-    explicit RunningPowers(double base) : base_(base) {}
-
-    Extended Next() {
-        running_ *= factor_;  // 1 * 1 for base^0
-        factor_ = base_;
-        return running_;
-    }
-
-private:
-    double base_ = 0;
-    double factor_ = 1;
-    Extended running_ = 1;  // the power returned last
-};
-
-// base^exponent for 0 <= exponent, as a sequence of the given kind gives it.
-template <class Sequence>
-Extended NthPower(double base, int exponent) {
-    Sequence powers(base);
-    for (int i = 0; i < exponent; ++i) (void)powers.Next();
-    return powers.Next();
-}
 
 struct CheckedArithmetic {
     using Extended = curvefit::Extended;
@@ -85,25 +57,29 @@ struct QuietArithmetic {
     static Extended Div(Extended a, Extended b) { return a / b; }
     static double Store(Extended v) { return static_cast<double>(v); }
 
-    // The power function's values wherever it returns one: a power beyond
-    // the range of a double is its infinity, signed as the product, while
-    // the running product goes on from the finite extended value.
+    // The power function's values wherever it returns one, at every
+    // exponent: a power beyond the range of a double is its infinity, signed
+    // as the product, while the running product goes on from the finite
+    // extended value.
     class Powers : RunningPowers {
     public:
         using RunningPowers::RunningPowers;
 
-        Extended Next() {
-            const Extended power = RunningPowers::Next();
-            if (std::isinf(Store(power))) [[unlikely]] return std::copysign(HUGE_VALL, power);
-            return power;
-        }
+        Extended Next() { return WithinDouble(RunningPowers::Next()); }
     };
-    static Extended Power(double base, int exponent) { return NthPower<Powers>(base, exponent); }
+    static Extended Power(double base, int exponent) { return WithinDouble(RunningPowers::Nth(base, exponent)); }
+
+private:
+    // A power as the power function returns it, without its report.
+    static Extended WithinDouble(Extended power) {
+        if (std::isinf(Store(power))) [[unlikely]] return std::copysign(HUGE_VALL, power);
+        return power;
+    }
 };
 
 struct UncheckedArithmetic : QuietArithmetic {
     using Powers = RunningPowers;
-    static Extended Power(double base, int exponent) { return NthPower<Powers>(base, exponent); }
+    static Extended Power(double base, int exponent) { return RunningPowers::Nth(base, exponent); }
 };
 
 }  // namespace curvefit

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace curvefit {
 
@@ -23,6 +24,8 @@ constexpr std::size_t kNameInTemporary = 32;
 constexpr int kTemporaryAttempts = 100;
 
 std::string Reason(int error) { return std::strerror(error); }
+
+FlushCall flushCall = fsync;
 
 // A descriptor closed on every way out.
 class Descriptor {
@@ -165,6 +168,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+FlushCall ReplaceFlushCall(FlushCall flush) { return std::exchange(flushCall, flush); }
+
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) return Reason(ENOENT);
     Target target;
@@ -191,7 +196,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     Descriptor file(fd);
 
     int error = 0;
-    if (!WriteAll(fd, bytes) || (target.Mode && fchmod(fd, *target.Mode) != 0) || fsync(fd) != 0)
+    if (!WriteAll(fd, bytes) || (target.Mode && fchmod(fd, *target.Mode) != 0) || flushCall(fd) != 0)
         error = errno;
     const int closeError = file.Close();
     if (error == 0) error = closeError;
@@ -203,7 +208,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     }
     // The new name is on disk only once the folder is. EINVAL: a file system
     // that cannot flush folders.
-    if (fsync(folder.Get()) != 0 && errno != EINVAL && errno != EBADF) return Reason(errno);
+    if (flushCall(folder.Get()) != 0 && errno != EINVAL && errno != EBADF) return Reason(errno);
     return std::nullopt;
 }
 

@@ -25,4 +25,10 @@ namespace curvefit {
 // anyone ("The file is read-only"), whoever runs the program.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The call that flushes a descriptor to disk: fsync, unless a test puts
+// another in to watch what is flushed and when, or to make it fail. Returns
+// the one it replaces.
+using FlushCall = int (*)(int fd);
+FlushCall ReplaceFlushCall(FlushCall flush);
+
 }  // namespace curvefit

@@ -23,20 +23,13 @@ bool IsRepeatedExponent(double exponent) {
     return exponent >= 0 && exponent <= kMaxRepeatedExponent && exponent == std::trunc(exponent);
 }
 
-Extended RepeatedProduct(double base, int exponent) {
-    Extended r = 1;
-    for (int i = 0; i < exponent; ++i) r = r * base;
-    return r;
-}
-
 // The value returned for a computed power.
-Extended Classified(double base, double exponent, Extended result) {
+Extended Classified(bool finiteOperands, Extended result) {
     // Beyond the range of a double: either the extended result itself is
     // infinite although the operands were finite, or it would become
     // infinite when stored.
     const bool beyondDouble =
-        std::isinf(result) ? std::isfinite(base) && std::isfinite(exponent)
-                           : std::isinf(static_cast<double>(result));
+        std::isinf(result) ? finiteOperands : std::isinf(static_cast<double>(result));
     if (beyondDouble) [[unlikely]] {
         if (!overflowReported) {
             overflowReported = true;
@@ -57,19 +50,16 @@ void BeginPowerReportCommand() { overflowReported = false; }
 
 Extended Power(double base, double exponent) {
     // x^0 is 1 for every x, 0 included, without a report: the fit counts
-    // its points with it, and nothing has failed. The power sequence and
-    // every checked computation take x^0 from this function.
+    // its points with it, and nothing has failed. Every checked computation
+    // takes x^0 from this function, and the power sequence gives the same.
     const Extended result = IsRepeatedExponent(exponent)
-                                ? RepeatedProduct(base, static_cast<int>(exponent))
+                                ? RunningPowers::Nth(base, static_cast<int>(exponent))
                                 : std::pow(static_cast<Extended>(base), static_cast<Extended>(exponent));
-    return Classified(base, exponent, result);
+    return Classified(std::isfinite(base) && std::isfinite(exponent), result);
 }
 
-// The first power, powers past the repeated range, and every running
-// product that does not round to a finite double.
-Extended PowerSequence::NextOutOfLine(int exponent) const {
-    if (exponent == 0 || exponent > kMaxRepeatedExponent) return Power(base_, exponent);
-    return Classified(base_, exponent, running_);
+Extended PowerSequence::BeyondDouble(Extended power) const {
+    return Classified(std::isfinite(powers_.Base()), power);
 }
 
 }  // namespace curvefit

@@ -31,6 +31,45 @@ void BeginPowerReportCommand();
 // to the library's powl.
 inline constexpr int kMaxRepeatedExponent = 4096;
 
+// base^0, base^1, base^2, ... in turn as the power function computes them,
+// before it looks at the range of a double: the running product up to
+// kMaxRepeatedExponent, powl past it. A power beyond the range of a double
+// comes back as it is, and the product goes on from it. Power, the power
+// sequence and the powers of every arithmetic policy (platform/arithmetic.h)
+// are computed here.
+class RunningPowers {
+public:
+    // Base 0 with nothing taken yet; assign a sequence before use.
+    RunningPowers() = default;
+    explicit RunningPowers(double base) : base_(base) {}
+
+    double Base() const { return base_; }
+
+    Extended Next() {
+        const int exponent = next_++;
+        if (exponent > 0 && exponent <= kMaxRepeatedExponent) [[likely]] return running_ *= base_;
+        if (exponent == 0) return running_;  // 1, whatever the base
+        return OutsideRepeatedRange(base_, exponent);
+    }
+
+    // base^exponent, as the sequence gives it where it reaches.
+    static Extended Nth(double base, int exponent) {
+        if (exponent < 0 || exponent > kMaxRepeatedExponent) return OutsideRepeatedRange(base, exponent);
+        RunningPowers powers(base);
+        for (int i = 0; i < exponent; ++i) (void)powers.Next();
+        return powers.Next();
+    }
+
+private:
+    static Extended OutsideRepeatedRange(double base, int exponent) {
+        return std::pow(static_cast<Extended>(base), static_cast<Extended>(exponent));
+    }
+
+    double base_ = 0;
+    int next_ = 0;          // the exponent of the power Next returns
+    Extended running_ = 1;  // base^(next_ - 1) while in the repeated range
+};
+
 Extended Power(double base, double exponent);
 
 // The powers base^0, base^1, base^2, ... in turn, each bit-identical to
@@ -42,24 +81,20 @@ class PowerSequence {
 public:
     // Base 0 with nothing taken yet; assign a sequence before use.
     PowerSequence() = default;
-    explicit PowerSequence(double base) : base_(base) {}
+    explicit PowerSequence(double base) : powers_(base) {}
 
     Extended Next() {
-        const int exponent = next_++;
-        if (exponent > 0 && exponent <= kMaxRepeatedExponent) [[likely]] {
-            running_ *= base_;
-            // Rounds to a finite double: no report, the product as it is.
-            if (!std::isinf(static_cast<double>(running_))) [[likely]] return running_;
-        }
-        return NextOutOfLine(exponent);
+        const Extended power = powers_.Next();
+        // Rounds to a finite double (or is a NaN): no report, the power as it is.
+        if (!std::isinf(static_cast<double>(power))) [[likely]] return power;
+        return BeyondDouble(power);
     }
 
 private:
-    Extended NextOutOfLine(int exponent) const;
+    // A power that rounds to an infinite double, as Power returns it.
+    Extended BeyondDouble(Extended power) const;
 
-    double base_ = 0;
-    Extended running_ = 1;  // base^(next_ - 1), unreported
-    int next_ = 0;
+    RunningPowers powers_;
 };
 
 }  // namespace curvefit

@@ -12,15 +12,11 @@ namespace curvefit {
 namespace {
 
 using Extended = long double;
-// 113-bit significand: the compiler's software quadruple precision (the
-// runtime's soft-float routines; only + - * / and comparisons are used, so
-// no maths library is needed and any x86-64 compiler builds it).
-using Quad = __float128;
 using ExtendedMatrix = Eigen::Matrix<Extended, Eigen::Dynamic, Eigen::Dynamic>;
 using ExtendedVector = Eigen::Matrix<Extended, Eigen::Dynamic, 1>;
 
-// A correction must come out at most this fraction of the first to count
-// as shrinking.
+// The second correction must come out at most this fraction of the first
+// to count as shrinking.
 constexpr Quad kShrinkFactor = 0.5;
 // Below this fraction of the coefficient a second correction is noise of the
 // residual's own rounding, whatever the first.
@@ -30,6 +26,9 @@ constexpr double kCenteringGain = 100;
 // What the fit's extended arithmetic (64 bits, about 19 digits) can carry
 // and still leave digits of a double: 3 of them.
 constexpr double kReachableCondition = 1e16;
+// The largest condition of the scaled normal matrix that a QR in double
+// precision estimates to within a few per cent.
+constexpr double kResolvedInDouble = 1e30;
 
 template <typename Scalar>
 using MatrixOf = Eigen::Matrix<Scalar, Eigen::Dynamic, Eigen::Dynamic>;
@@ -135,8 +134,9 @@ std::vector<Extended> InverseGramDiagonal(const ExtendedMatrix& R) {
     return diagonal;
 }
 
-// a* - a by one correction: the normal equations' residual Xᵀ(y - X a) in
-// quadruple precision, scaled, then RᵀR z = Dg and δ = D z.
+// a* - a by one correction: the normal equations' residual g = Xᵀ(y - X a)
+// in quadruple precision, scaled, then RᵀR z = D g and δ = D z. D_jj is
+// 1 / Scale[j].
 class Corrector {
 public:
     Corrector(std::span<const double> x, std::span<const double> y, const ExtendedMatrix& R,
@@ -190,7 +190,9 @@ Quad Magnitude(Quad v) { return v < 0 ? -v : v; }
 // kCenteringGain better conditioned, and how far it would still be. A
 // judgement of orders of magnitude: double precision serves (its QR
 // resolves the normal matrix's condition up to about 1e30), at a quarter of
-// the cost.
+// the cost. Beyond that its estimate stops growing well below the extended
+// one of the same matrix (x already centred at degree 60: 3e34 against
+// 9e40), so a gain is claimed only where the centred estimate is resolved.
 void JudgeCentering(std::span<const double> x, int size, Extended condition, CoefficientAccuracy& accuracy) {
     Extended mean = 0;
     for (double v : x) mean += v;
@@ -199,11 +201,25 @@ void JudgeCentering(std::span<const double> x, int size, Extended condition, Coe
     std::vector<double> scale;
     if (!ScaledPowers(x, mean, size, P, scale)) return;
     const double centred = ConditionOfFactor<double>(TriangularFactor<double>(P));
-    accuracy.CenteringHelps = std::isfinite(centred) && centred * kCenteringGain <= condition;
+    accuracy.CenteringHelps = centred <= kResolvedInDouble && centred * kCenteringGain <= condition;
     accuracy.CenteredStillTooIll = !(centred <= kReachableCondition);
 }
 
 }  // namespace
+
+CorrectionVerdict JudgeCorrections(Quad fitted, Quad first, Quad second) {
+    const Quad error = first + second;
+    const Quad exact = fitted + error;
+    const bool shrinks = Magnitude(second) <= kShrinkFactor * Magnitude(first) ||
+                         Magnitude(second) <= kNegligibleCorrection * Magnitude(exact);
+    CorrectionVerdict verdict;
+    if (IsFinite(error) && IsFinite(exact) && shrinks) {
+        verdict.Vouched = true;
+        verdict.ErrorEstimate = static_cast<double>(Magnitude(error));
+        verdict.CorrectDigits = CorrectDigitsOf(static_cast<long double>(error), static_cast<long double>(exact));
+    }
+    return verdict;
+}
 
 int CorrectDigitsOf(long double error, long double exact) {
     if (error == 0) return kMaxCorrectDigits;
@@ -253,17 +269,11 @@ CoefficientAccuracy EstimateCoefficientAccuracy(std::span<const double> x, std::
 
     bool anyLost = false;
     for (int i = 0; i < size; ++i) {
-        const Quad error = first[i] + second[i];
-        const Quad exact = computed[i] + error;
-        const bool shrinks = Magnitude(second[i]) <= kShrinkFactor * Magnitude(error) ||
-                             Magnitude(second[i]) <= kNegligibleCorrection * Magnitude(exact);
-        if (IsFinite(error) && IsFinite(exact) && shrinks) {
-            accuracy.Vouched[i] = true;
-            accuracy.ErrorEstimate[i] = static_cast<double>(Magnitude(error));
-            accuracy.CorrectDigits[i] =
-                CorrectDigitsOf(static_cast<long double>(error), static_cast<long double>(exact));
-        }
-        anyLost = anyLost || accuracy.CorrectDigits[i] == 0;
+        const CorrectionVerdict verdict = JudgeCorrections(computed[i], first[i], second[i]);
+        accuracy.Vouched[i] = verdict.Vouched;
+        accuracy.ErrorEstimate[i] = verdict.ErrorEstimate;
+        accuracy.CorrectDigits[i] = verdict.CorrectDigits;
+        anyLost = anyLost || verdict.CorrectDigits == 0;
     }
     if (anyLost) JudgeCentering(x, size, condition, accuracy);
     return accuracy;

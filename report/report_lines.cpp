@@ -1,6 +1,8 @@
 #include "report/report_lines.h"
 
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "platform/convert.h"
 #include "report/report_text.h"
@@ -47,16 +49,21 @@ std::vector<std::string> LinesOf(const LeastSquaresReport& r) {
     return lines;
 }
 
+// The spline's largest figures, each with its line's name, in line order.
+constexpr std::pair<const char*, std::optional<LocatedMaximum> SplineReport::*> kSplineMaxima[] = {
+    {"max-jump-value ", &SplineReport::LargestValueJump},
+    {"max-jump-slope ", &SplineReport::LargestSlopeJump},
+    {"max-jump-curvature ", &SplineReport::LargestCurvatureJump},
+    {"max-point-error ", &SplineReport::LargestPointError},
+    {"max-end-curvature ", &SplineReport::LargestEndCurvature},
+};
+
 std::vector<std::string> LinesOf(const SplineReport& r) {
-    std::vector<std::string> lines = {
-        "report spline points " + IntToStr(r.PointCount),
-        "max-jump-value " + LocatedOrNotAvailable(r.LargestValueJump),
-        "max-jump-slope " + LocatedOrNotAvailable(r.LargestSlopeJump),
-        "max-jump-curvature " + LocatedOrNotAvailable(r.LargestCurvatureJump),
-        "max-point-error " + LocatedOrNotAvailable(r.LargestPointError),
-        "max-end-curvature " + LocatedOrNotAvailable(r.LargestEndCurvature),
-        std::string("consistent ") + (r.Consistent ? "yes" : "no"),
-    };
+    std::vector<std::string> lines;
+    lines.reserve(std::size(kSplineMaxima) + 2 + r.Knots.size());
+    lines.push_back("report spline points " + IntToStr(r.PointCount));
+    for (const auto& [name, figure] : kSplineMaxima) lines.push_back(name + LocatedOrNotAvailable(r.*figure));
+    lines.push_back(std::string("consistent ") + (r.Consistent ? "yes" : "no"));
     for (const KnotJumps& k : r.Knots) lines.push_back(TabRow("knot", {k.X, k.Value, k.Slope, k.Curvature}));
     return lines;
 }

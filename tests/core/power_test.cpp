@@ -254,5 +254,39 @@ TEST_F(PowerTest, PoliciesGiveThePowerFunctionsValues) {
     }
 }
 
+// Past the repeated range the power function goes to powl, whose bits the
+// running product does not keep (1.0001^4097 differs in its last bits): every
+// policy, by its sequence and by its single power, switches where it does.
+// Below 0 the same: powl.
+TEST_F(PowerTest, PoliciesSwitchToTheLibraryPowerWhereThePowerFunctionDoes) {
+    const double bases[] = {1.0001, -0.9999, 1.0000001, -1.0, 0.5, 1.5, -3.0, 1e-5, 0.0, -0.0, HUGE_VAL, std::nan("")};
+    constexpr int kFirst = kMaxRepeatedExponent - 3;
+    constexpr int kLast = kMaxRepeatedExponent + 6;
+    for (double base : bases) {
+        CheckedArithmetic::Powers checked(base);
+        QuietArithmetic::Powers quiet(base);
+        UncheckedArithmetic::Powers unchecked(base);
+        for (int e = 0; e <= kLast; ++e) {
+            const Extended c = checked.Next();
+            const Extended q = quiet.Next();
+            const Extended u = unchecked.Next();
+            if (e < kFirst) continue;
+            const Extended expected = Power(base, e);
+            ASSERT_TRUE(SameExtendedBits(c, expected)) << base << " ^ " << e;
+            ASSERT_TRUE(SameExtendedBits(q, expected)) << base << " ^ " << e << ": " << q << " vs " << expected;
+            ASSERT_TRUE(SameExtendedBits(QuietArithmetic::Power(base, e), expected)) << base << " ^ " << e;
+            if (std::isfinite(static_cast<double>(expected))) {
+                ASSERT_TRUE(SameExtendedBits(u, expected)) << base << " ^ " << e << ": " << u << " vs " << expected;
+                ASSERT_TRUE(SameExtendedBits(UncheckedArithmetic::Power(base, e), expected)) << base << " ^ " << e;
+            }
+        }
+        for (int e : {-1, -2, -5}) {
+            const Extended expected = Power(base, e);
+            ASSERT_TRUE(SameExtendedBits(CheckedArithmetic::Power(base, e), expected)) << base << " ^ " << e;
+            ASSERT_TRUE(SameExtendedBits(QuietArithmetic::Power(base, e), expected)) << base << " ^ " << e;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace curvefit

@@ -1,6 +1,6 @@
 // Every way the program forms the normal equations' sums (ols/power_sums.h:
-// checked power sequences, the quiet ones of the fit report, the unchecked
-// running products of the fast build) against the reference, PowerSumX and
+// checked power sequences, the quiet ones, the unchecked running products of
+// the fast build) against the reference, PowerSumX and
 // PowerSumXY, which compute each power afresh with the power function: the
 // same bits wherever the reference returns, and the checked one faults
 // where the reference does.
@@ -131,9 +131,8 @@ TEST_P(PowerSumsTest, CheckedSequencesGiveTheReference) {
     }
 }
 
-// The quiet sums, all at once (four exponents a pass, x and x y together),
-// and SumPowersOfX as the fit report takes them: the reference's bits
-// wherever it returns, and not a report.
+// The quiet sums, all at once (four exponents a pass, x and x y together):
+// the reference's bits wherever it returns, and not a report.
 TEST_P(PowerSumsTest, QuietSumsGiveTheReferenceWithoutAReport) {
     PowerReportRecorder reports;
     double sumX[kXCount];
@@ -141,8 +140,6 @@ TEST_P(PowerSumsTest, QuietSumsGiveTheReferenceWithoutAReport) {
     QuietArithmetic::Powers powers[kMaxPoints];
     for (int k = 0; k < n; ++k) powers[k] = QuietArithmetic::Powers(state->PointTable[k][0]);
     SumNextPowers<QuietArithmetic>(state->PointTable, n, powers, kXCount, kXYCount, sumX, sumXY);
-    double onlyX[kXCount];
-    SumPowersOfX<QuietArithmetic>(state->PointTable, n, kXCount, onlyX);
     EXPECT_TRUE(reports.Texts().empty());
 
     int compared = 0;
@@ -151,7 +148,6 @@ TEST_P(PowerSumsTest, QuietSumsGiveTheReferenceWithoutAReport) {
         ++compared;
         ASSERT_TRUE(SameBits(sumX[p], referenceX[p].value))
             << "x^" << p << ": " << sumX[p] << " vs " << referenceX[p].value;
-        ASSERT_TRUE(SameBits(onlyX[p], referenceX[p].value)) << "x^" << p;
     }
     for (int p = 0; p < kXYCount; ++p) {
         if (!referenceXY[p].fault.empty()) continue;

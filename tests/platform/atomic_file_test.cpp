@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "tests/support/file_size_limit.h"
@@ -352,6 +354,138 @@ TEST_F(AtomicFileTest, TheTemporaryIsMadeAndRenamedInTheTargetsOwnFolder) {
                                                    "to table.csv"}));
         EXPECT_TRUE(events[Folder].empty()) << events[Folder].front();
         EXPECT_TRUE(events[Folder / "home"].empty()) << events[Folder / "home"].front();
+    }
+}
+
+// The temporary's name repeats the start of the target's, cut before a
+// character rather than inside one: a shortened name stays valid UTF-8.
+TEST_F(AtomicFileTest, TheTemporarysNameIsCutBetweenCharacters) {
+    FolderWatch watch;
+    ASSERT_TRUE(watch.Ok());
+    ASSERT_TRUE(watch.Watch(Folder));
+    const auto times = [](const std::string& text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string e = "\xC3\xA9";             // é
+    const std::string euro = "\xE2\x82\xAC";     // €
+    const std::string face = "\xF0\x9F\x98\x80";  // 😀
+    struct Case {
+        std::string name;
+        std::size_t kept;  // bytes of the name the temporary's name repeats
+    };
+    const Case cases[] = {
+        {times(e, 20), 32},              // 40 bytes, cut at a character
+        {"x" + times(e, 20), 31},        // byte 32 continues an é
+        {times(euro, 14), 30},           // byte 32 is the last of a €
+        {"ab" + times(face, 9), 30},     // byte 32 is the third of a 😀
+        {times(face, 10), 32},
+        {e, 2},                          // short: whole
+    };
+    for (const Case& c : cases) {
+        watch.Events();
+        ASSERT_FALSE(WriteFileAtomically(Path(c.name), "x").has_value()) << c.name;
+        const std::vector<std::string> events = watch.Events()[Folder];
+        ASSERT_FALSE(events.empty()) << c.name;
+        const std::string temporary = events.front().substr(std::string("create ").size());
+        const std::string start = "." + c.name.substr(0, c.kept) + ".";
+        EXPECT_EQ(temporary.substr(0, start.size()), start) << c.name;
+        EXPECT_EQ(temporary.size(), start.size() + 6) << temporary;
+        fs::remove(Folder / c.name);
+    }
+}
+
+// Every flush a save makes, with what the folder held at that moment; the
+// flush numbered `Failing` fails with `Error` instead.
+class FlushRecorder {
+public:
+    struct Flush {
+        std::string Flushed;  // what the descriptor names
+        std::string TargetHolds;
+        std::vector<std::string> Entries;
+    };
+
+    FlushRecorder(fs::path target, int failing = -1, int error = 0)
+        : Target(std::move(target)), Failing(failing), Error(error), Previous(ReplaceFlushCall(Record)) {
+        Current = this;
+    }
+    ~FlushRecorder() {
+        ReplaceFlushCall(Previous);
+        Current = nullptr;
+    }
+
+    std::vector<Flush> Flushes;
+
+private:
+    static int Record(int fd) {
+        FlushRecorder& recorder = *Current;
+        std::error_code ignored;
+        const fs::path flushed = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+        std::vector<std::string> entries;
+        for (const fs::directory_entry& entry : fs::directory_iterator(recorder.Target.parent_path()))
+            entries.push_back(entry.path().filename().string());
+        std::sort(entries.begin(), entries.end());
+        recorder.Flushes.push_back({flushed.string(), Read(recorder.Target), entries});
+        if (static_cast<int>(recorder.Flushes.size()) - 1 == recorder.Failing) {
+            errno = recorder.Error;
+            return -1;
+        }
+        return recorder.Previous(fd);
+    }
+
+    static inline FlushRecorder* Current = nullptr;
+    fs::path Target;
+    int Failing;
+    int Error;
+    FlushCall Previous;
+};
+
+// The bytes are flushed in the temporary before the rename, and the folder
+// after it: a crash at any moment leaves the old file or the whole new one.
+TEST_F(AtomicFileTest, FlushesTheTemporaryBeforeTheRenameAndTheFolderAfterIt) {
+    const fs::path target = fs::canonical(Folder) / "table.csv";
+    ASSERT_FALSE(WriteFileAtomically(target.string(), "old").has_value());
+    FlushRecorder recorder(target);
+    ASSERT_FALSE(WriteFileAtomically(target.string(), "new").has_value());
+    ASSERT_EQ(recorder.Flushes.size(), 2u);
+
+    const FlushRecorder::Flush& bytes = recorder.Flushes[0];
+    const std::string temporaryStart = (target.parent_path() / ".table.csv.").string();
+    EXPECT_EQ(bytes.Flushed.substr(0, temporaryStart.size()), temporaryStart) << bytes.Flushed;
+    EXPECT_EQ(bytes.TargetHolds, "old");
+    EXPECT_EQ(bytes.Entries.size(), 2u);
+
+    const FlushRecorder::Flush& folder = recorder.Flushes[1];
+    EXPECT_EQ(folder.Flushed, target.parent_path().string());
+    EXPECT_EQ(folder.TargetHolds, "new");
+    EXPECT_EQ(folder.Entries, std::vector<std::string>{"table.csv"});
+}
+
+// A flush that fails is a failed save, but for a folder on a file system
+// that cannot flush folders.
+TEST_F(AtomicFileTest, AFailedFlushIsAFailedSave) {
+    const fs::path target = Folder / "table.csv";
+    struct Case {
+        int failing;  // 0: the temporary, 1: the folder
+        int error;
+        std::optional<std::string> reason;
+        const char* holds;
+    };
+    const Case cases[] = {
+        {0, EIO, "Input/output error", "old"},
+        {0, ENOSPC, "No space left on device", "old"},
+        {1, EIO, "Input/output error", "new"},  // renamed, but perhaps not on disk
+        {1, EINVAL, std::nullopt, "new"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(WriteFileAtomically(target.string(), "old").has_value());
+        {
+            FlushRecorder recorder(target, c.failing, c.error);
+            EXPECT_EQ(WriteFileAtomically(target.string(), "new"), c.reason) << c.failing << " " << c.error;
+        }
+        EXPECT_EQ(Read(target), c.holds) << c.failing << " " << c.error;
+        EXPECT_EQ(Entries(Folder), std::vector<std::string>{"table.csv"}) << c.failing << " " << c.error;
     }
 }
 

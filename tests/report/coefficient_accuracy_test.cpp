@@ -288,6 +288,37 @@ TEST(CoefficientAccuracy, ExactCoefficientsClaimEveryDigitAndTheLossIsJudged) {
     EXPECT_TRUE(yearly.CenteringHelps);
 }
 
+// Moving x to its mean is advised only where it gains: not for x already
+// centred (x = k / 16, k = -n .. n, mean exactly 0), whatever the loss,
+// even at a degree that loses every digit and where the estimates in double
+// precision no longer resolve the condition.
+TEST(CoefficientAccuracy, CentringIsAdvisedOnlyWhereItGains) {
+    struct Case {
+        double offset;
+        int half;  // points k = -half .. half
+        int degree;
+        bool helps;
+        bool everyDigitLost;
+    };
+    const Case cases[] = {
+        {0, 20, 25, false, false},
+        {0, 50, 60, false, true},
+        {0, 50, 90, false, true},
+        {10, 50, 6, true, false},
+        {10, 20, 12, true, true},
+    };
+    for (const Case& c : cases) {
+        Points points;
+        for (int k = -c.half; k <= c.half; ++k) points.push_back({c.offset + k / 16.0, std::sin(k * 0.37) + 0.001 * k * k});
+        SCOPED_TRACE(::testing::Message() << "x from " << c.offset - c.half / 16.0 << ", degree " << c.degree);
+        const CoefficientAccuracy accuracy = Estimate(Fit(points, c.degree));
+        const int lost = static_cast<int>(std::count(accuracy.CorrectDigits.begin(), accuracy.CorrectDigits.end(), 0));
+        ASSERT_GT(lost, 0) << "the case must lose digits to be judged";
+        EXPECT_EQ(lost == c.degree + 1, c.everyDigitLost);
+        EXPECT_EQ(accuracy.CenteringHelps, c.helps);
+    }
+}
+
 // Filip's exact solution, rounded to double, handed in as if fitted: the
 // extended-precision factorisation is too coarse for Filip, so some
 // corrections do not shrink. Those coefficients are refused (no estimate,
@@ -308,6 +339,50 @@ TEST(CoefficientAccuracy, RefusesWhereTheCorrectionDoesNotShrink) {
         EXPECT_TRUE(std::isnan(accuracy.ErrorEstimate[i])) << "a" << i;
     }
     EXPECT_GT(refused, 0);
+}
+
+// One coefficient's two corrections, δ₁ from the fitted value and δ₂ from
+// the value corrected once: a δ₂ that does not shrink to half δ₁ vouches
+// for nothing, unless it is the residual's own rounding (below 1e-20 of the
+// coefficient).
+TEST(CoefficientAccuracy, VerdictOfTwoCorrections) {
+    struct Case {
+        double fitted, first, second;
+        bool vouched;
+        int digits;
+    };
+    const Case cases[] = {
+        {1, 1e-10, 0.1e-10, true, 9},
+        {1, 1e-10, -0.4e-10, true, 10},
+        {1, 1e-10, 0.5e-10, true, 9},  // half: still shrinking
+        {1, 1e-10, 0.6e-10, false, 0},
+        {1, 1e-10, 0.9e-10, false, 0},
+        {1, 1e-10, -0.6e-10, false, 0},
+        {1, 1e-10, -0.9e-10, false, 0},
+        {1, 1e-10, 1e-10, false, 0},
+        {-250, 3e-5, 2.4e-5, false, 0},
+        {1, 0, 0, true, 15},
+        {0, 0, 0, true, 15},
+        {1, 1e-22, 1e-22, true, 15},     // stalled at rounding noise
+        {3, 2e-21, -5e-21, true, 15},
+        {1e5, 0, 5e-16, true, 15},       // no first correction, the second noise
+        {1, 1e-19, 0.9e-19, false, 0},   // above the noise
+        {1e5, 0, 5e-14, false, 0},
+        {1, NAN, 0, false, 0},
+        {1, INFINITY, 0, false, 0},
+        {1, 1e-10, NAN, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.fitted << " corrected by " << c.first << ", then " << c.second);
+        const CorrectionVerdict verdict = JudgeCorrections(c.fitted, c.first, c.second);
+        EXPECT_EQ(verdict.Vouched, c.vouched);
+        EXPECT_EQ(verdict.CorrectDigits, c.digits);
+        if (c.vouched) {
+            EXPECT_DOUBLE_EQ(verdict.ErrorEstimate, std::fabs(c.first + c.second));
+        } else {
+            EXPECT_TRUE(std::isnan(verdict.ErrorEstimate));
+        }
+    }
 }
 
 TEST(CoefficientAccuracy, DigitsOfAnError) {
