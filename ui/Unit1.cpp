@@ -459,7 +459,7 @@ void TForm1::ShowChart() {
     ChartDialog->Refresh();
 }
 
-void TForm1::Edit7Change(QObject*) { Edit10->SetText(PolynomialResultText(State, Edit7->Text())); }
+void TForm1::Edit7Change(QObject*) { Edit10->SetText(PolynomialResultText(PolynomialFigureOf(State), Edit7->Text())); }
 
 void TForm1::Button3Click(QObject*) {
     Edit5->SetText("");
@@ -471,13 +471,13 @@ void TForm1::Button3Click(QObject*) {
 
 void TForm1::Button4Click(QObject*) { close(); }
 
-void TForm1::Button5Click(QObject*) { PlotSpline(State, Image1->Canvas()); }
+void TForm1::Button5Click(QObject*) { PlotSpline(SplineFigureOf(State), Image1->Canvas()); }
 
 void TForm1::Button7Click(QObject*) { close(); }
 
-void TForm1::Button6Click(QObject*) { PlotPolynomial(State, Image1->Canvas()); }
+void TForm1::Button6Click(QObject*) { PlotPolynomial(PolynomialFigureOf(State), LoadedPoints(State), Image1->Canvas()); }
 
-void TForm1::Edit6Change(QObject*) { Edit9->SetText(SplineResultText(State, Edit6->Text())); }
+void TForm1::Edit6Change(QObject*) { Edit9->SetText(SplineResultText(SplineFigureOf(State), Edit6->Text())); }
 
 void TForm1::Edit6KeyPress(QObject*, int& Key) { FilterNumericKey(EditReader(*Edit6), Key); }
 

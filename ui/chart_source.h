@@ -1,8 +1,9 @@
 // What the chart window shows, from the window's record of the last load
-// and Run and the state: the loaded points and the valid fits, evaluated
-// with the Result boxes' arithmetic but silently (no box, no fault, nothing
-// counted against the command's one overflow report); or why there is
-// nothing to show. No Qt.
+// and Run and the state: the loaded points and the valid fits, as values
+// (spline/spline_figure.h, ols/polynomial_figure.h) evaluated with the
+// Result boxes' arithmetic but silently (no box, no fault, nothing counted
+// against the command's one overflow report); or why there is nothing to
+// show. No Qt.
 #pragma once
 
 #include <string>
@@ -20,9 +21,10 @@ struct ChartContent {
 };
 
 // The chart of the points in state, with path (the file they came from;
-// its name is the title). The fits are those the record calls valid; they
-// evaluate state when called, so the content must not outlive it. Points
-// stay drawn after a load that kept them though it failed (a repeated x).
+// its name is the title). The fits are those the record calls valid, copied
+// as they stand: the content keeps them as they were when it was taken, and
+// may outlive the state. Points stay drawn after a load that kept them
+// though it failed (a repeated x).
 ChartContent ChartContentOf(const LastRun& record, const ComputationState& state, const std::string& path);
 
 }  // namespace curvefit
