@@ -24,7 +24,7 @@
 #include "spline/spline_eval.h"
 #include "spline/spline_run.h"
 #include "report/last_run_report.h"
-#include "ui/chart_source.h"
+#include "plot/chart_source.h"
 #include "ui/chart_window.h"
 #include "ui/fit_report_dialog.h"
 #include "ui/window_placement.h"

@@ -1,4 +1,4 @@
-#include "ui/chart_source.h"
+#include "plot/chart_source.h"
 
 #include <cmath>
 #include <optional>
@@ -55,6 +55,11 @@ ChartContent ChartContentOf(const LastRun& record, const ComputationState& state
         };
     }
     return content;
+}
+
+std::string SuggestedName(const std::string& title) {
+    const std::string stem = title.substr(0, title.rfind('.'));
+    return stem.empty() ? "chart.png" : stem + "-chart.png";
 }
 
 }  // namespace curvefit
