@@ -27,10 +27,8 @@ struct ScreenPoint {
 // A rectangle as the scene gives it: its left and top edges, its width and
 // height (not negative).
 struct ScreenRect {
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
+    double Left = 0, Top = 0;
+    double Width = 0, Height = 0;
     double Right() const { return Left + Width; }
     double Bottom() const { return Top + Height; }
     // Edges included; a rectangle without area holds nothing.

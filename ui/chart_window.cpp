@@ -14,9 +14,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <limits>
 
-#include "platform/convert.h"
 #include "platform/exception.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
