@@ -9,7 +9,7 @@ PolynomialFigure::PolynomialFigure(int degree, std::span<const double> coefficie
     const std::size_t count = static_cast<std::size_t>(std::clamp(degree, 0, kMaxDegree)) + 1;
     if (coefficients.size() < count)
         throw std::invalid_argument("a polynomial needs a coefficient for each of its terms");
-    Held.assign(coefficients.begin(), coefficients.begin() + static_cast<std::ptrdiff_t>(count));
+    Held = coefficients.first(count);
 }
 
 PolynomialFigure PolynomialFigureOf(const ComputationState& state) {

@@ -1,7 +1,12 @@
-// A least-squares polynomial as a small value: its degree and its
-// coefficients a_0 .. a_m (of x^0 .. x^m). It holds its own copy, so what
-// evaluates it (ols/ols_eval.h) never reads the computation state, and a
-// view that keeps one keeps the polynomial as it was when taken.
+// A least-squares polynomial as the numbers it is made of: its degree and
+// its coefficients a_0 .. a_m (of x^0 .. x^m). What evaluates a polynomial
+// (ols/ols_eval.h) takes a figure, never the computation state.
+//
+// A figure refers to the coefficients where they are held, and is as cheap
+// to pass as a pointer: taken from the state (PolynomialFigureOf) it is the
+// polynomial as the state holds it while it is used, as a keystroke or a
+// plot evaluates it; a HeldPolynomial keeps its own copy, the polynomial as
+// it was when taken, as the chart keeps it between refreshes.
 #pragma once
 
 #include <span>
@@ -15,30 +20,45 @@ class PolynomialFigure {
 public:
     // Degree 0 with the coefficient 0: the polynomial before any fit.
     PolynomialFigure() = default;
-    // The polynomial of this degree with coefficients[i] for x^i. A negative
-    // degree has no terms, a degree above kMaxDegree the terms up to
-    // x^kMaxDegree; the constant coefficient is kept either way. coefficients
-    // must hold a_0 .. a_min(max(degree, 0), kMaxDegree) (std::invalid_argument).
+    // The polynomial of this degree with coefficients[i] for x^i, which must
+    // outlive the figure. A negative degree has no terms, a degree above
+    // kMaxDegree the terms up to x^kMaxDegree; the constant coefficient is
+    // kept either way. coefficients must hold a_0 .. a_min(max(degree, 0),
+    // kMaxDegree) (std::invalid_argument).
     PolynomialFigure(int degree, std::span<const double> coefficients);
 
     // The degree as given, whether or not it has as many terms.
     int Degree() const { return Order; }
-    // The coefficients held: a_0 .. a_min(max(degree, 0), kMaxDegree).
+    // The coefficients referred to: a_0 .. a_min(max(degree, 0), kMaxDegree).
     std::span<const double> Coefficients() const { return Held; }
     // Those of the terms: all of them, none for a negative degree.
-    std::span<const double> Terms() const { return Coefficients().first(Order < 0 ? 0 : Held.size()); }
+    std::span<const double> Terms() const { return Held.first(Order < 0 ? 0 : Held.size()); }
     // a_0, whatever the degree.
     double Constant() const { return Held.front(); }
 
 private:
+    static constexpr double kZero[1] = {0.0};
     int Order = 0;
-    std::vector<double> Held{0.0};
+    std::span<const double> Held = kZero;
 };
 
-// The polynomial the state holds now: OlsCoef at the degree OlsDegree,
-// whether or not a fit of that degree filled them (a spline Run stores the
-// degree box's value as OlsDegree and leaves OlsCoef as the last fit left it).
+// The polynomial the state holds: OlsCoef at the degree OlsDegree, whether
+// or not a fit of that degree filled them (a spline Run stores the degree
+// box's value as OlsDegree and leaves OlsCoef as the last fit left it).
 PolynomialFigure PolynomialFigureOf(const ComputationState& state);
+
+// A polynomial kept as it was: a copy of a figure's degree and coefficients.
+class HeldPolynomial {
+public:
+    explicit HeldPolynomial(const PolynomialFigure& polynomial)
+        : Order(polynomial.Degree()), Coefficients(polynomial.Coefficients().begin(), polynomial.Coefficients().end()) {}
+
+    PolynomialFigure Figure() const { return PolynomialFigure(Order, Coefficients); }
+
+private:
+    int Order = 0;
+    std::vector<double> Coefficients;
+};
 
 // The points the state holds, each row x then y: PointTable's first
 // PointCount rows (none for a negative count, at most kMaxPoints).

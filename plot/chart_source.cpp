@@ -42,16 +42,16 @@ ChartContent ChartContentOf(const LastRun& record, const ComputationState& state
     input.Points.reserve(points.size());
     for (const auto& point : points) input.Points.push_back({point[0], point[1]});
     if (record.HasSpline()) {
-        input.Spline = [spline = SplineFigureOf(state)](double x) {
-            return EvaluateSpline<QuietArithmetic>(spline, x).value_or(std::nan(""));
+        input.Spline = [spline = HeldSpline(SplineFigureOf(state))](double x) {
+            return EvaluateSpline<QuietArithmetic>(spline.Figure(), x).value_or(std::nan(""));
         };
     }
     if (const std::optional<int> degree = record.PolynomialDegree()) {
         input.Degree = *degree;
         // Of the fit's own degree: a spline Run after the fit stored the
         // degree box's value in OlsDegree, and OlsCoef still holds the fit.
-        input.Polynomial = [polynomial = PolynomialFigure(*degree, state.OlsCoef)](double x) {
-            return EvaluatePolynomial<QuietArithmetic>(polynomial, x);
+        input.Polynomial = [polynomial = HeldPolynomial(PolynomialFigure(*degree, state.OlsCoef))](double x) {
+            return EvaluatePolynomial<QuietArithmetic>(polynomial.Figure(), x);
         };
     }
     return content;

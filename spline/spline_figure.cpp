@@ -1,25 +1,30 @@
 #include "spline/spline_figure.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace curvefit {
 
-SplineFigure::SplineFigure(std::vector<SplineKnot> knots, std::vector<double> coefficients) {
+SplineFigure::SplineFigure(std::span<const double[2]> knots, std::span<const double> coefficients) {
     if (knots.size() < 2) return;
     if (coefficients.size() != 4 * (knots.size() - 1))
         throw std::invalid_argument("a spline has four coefficients for each interval between its knots");
-    Knots = std::move(knots);
-    Coefficients = std::move(coefficients);
+    Knots = knots;
+    Coefficients = coefficients;
 }
 
 SplineFigure SplineFigureOf(const ComputationState& state) {
     const int n = state.PointCount;
     if (n < 2 || n > kMaxSplinePoints) return SplineFigure();
-    std::vector<SplineKnot> knots(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) knots[static_cast<std::size_t>(k)] = {state.PointTable[k][0], state.PointTable[k][1]};
-    const double* coefficients = state.SplineCoef;
-    return SplineFigure(std::move(knots), std::vector<double>(coefficients, coefficients + 4 * (n - 1)));
+    const std::size_t knots = static_cast<std::size_t>(n);
+    return SplineFigure({state.PointTable, knots}, {state.SplineCoef, 4 * (knots - 1)});
+}
+
+HeldSpline::HeldSpline(const SplineFigure& spline)
+    : KnotCount(spline.Knots.size()),
+      Knots(new double[KnotCount][2]),
+      Coefficients(spline.Coefficients.begin(), spline.Coefficients.end()) {
+    for (std::size_t k = 0; k < KnotCount; ++k) std::copy_n(spline.Knots[k], 2, Knots[k]);
 }
 
 }  // namespace curvefit

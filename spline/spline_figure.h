@@ -1,10 +1,17 @@
-// A spline as a small value: the points it passes through (its knots, in
-// ascending x) and the cubic a x^3 + b x^2 + c x + d of each interval
-// between neighbouring knots. It holds its own copy, so what evaluates it
-// (spline/spline_eval.h) never reads the computation state, and a view that
-// keeps one keeps the spline as it was when taken.
+// A spline as the numbers it is made of: its knots (the points it passes
+// through, in ascending x) and the cubic a x^3 + b x^2 + c x + d of each
+// interval between neighbouring knots. What evaluates a spline
+// (spline/spline_eval.h) takes a figure, never the computation state.
+//
+// A figure refers to those numbers where they are held, and is as cheap to
+// pass as two pointers: taken from the state (SplineFigureOf) it is the
+// spline as the state holds it while it is used, as a keystroke or a plot
+// evaluates it; a HeldSpline keeps its own copy, the spline as it was when
+// taken, as the chart keeps it between refreshes.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,30 +28,50 @@ class SplineFigure {
 public:
     // No spline: nothing evaluates.
     SplineFigure() = default;
-    // knots and the four coefficients of each of their intervals, a_i, b_i,
-    // c_i, d_i at 4i .. 4i + 3. Fewer than 2 knots are no spline (no
-    // coefficients then); otherwise there must be 4 (knots - 1) coefficients
-    // (std::invalid_argument).
-    SplineFigure(std::vector<SplineKnot> knots, std::vector<double> coefficients);
+    // knots (x, y) and the four coefficients of each interval between them,
+    // a_i, b_i, c_i, d_i at 4i .. 4i + 3; both must outlive the figure.
+    // Fewer than 2 knots are no spline; otherwise there must be 4 (knots - 1)
+    // coefficients (std::invalid_argument).
+    SplineFigure(std::span<const double[2]> knots, std::span<const double> coefficients);
 
     // Whether there is a spline to evaluate (2 knots or more).
     bool HasSpline() const { return Knots.size() >= 2; }
     int KnotCount() const { return static_cast<int>(Knots.size()); }
-    const SplineKnot& Knot(int i) const { return Knots[static_cast<std::size_t>(i)]; }
+    SplineKnot Knot(int i) const {
+        const double(&knot)[2] = Knots[static_cast<std::size_t>(i)];
+        return {knot[0], knot[1]};
+    }
     // The cubic of interval i (0 <= i < KnotCount() - 1): a, b, c, d.
     std::span<const double, 4> Cubic(int interval) const {
-        return std::span<const double, 4>(Coefficients.data() + 4 * static_cast<std::size_t>(interval), 4);
+        return Coefficients.subspan(4 * static_cast<std::size_t>(interval)).first<4>();
     }
 
 private:
-    std::vector<SplineKnot> Knots;
-    std::vector<double> Coefficients;
+    friend class HeldSpline;
+    std::span<const double[2]> Knots;
+    std::span<const double> Coefficients;
 };
 
-// The spline the state holds now: its points with SplineCoef as the last
-// solve left it, whether or not that solve was for these points (all zero
-// after a load). No spline for fewer than 2 or more than kMaxSplinePoints
-// points: none is ever solved for those.
+// The spline the state holds: its points with SplineCoef as the last solve
+// left it, whether or not that solve was for these points (all zero after a
+// load). No spline for fewer than 2 or more than kMaxSplinePoints points:
+// none is ever solved for those.
 SplineFigure SplineFigureOf(const ComputationState& state);
+
+// A spline kept as it was: a copy of a figure's knots and coefficients.
+class HeldSpline {
+public:
+    explicit HeldSpline(const SplineFigure& spline);
+    HeldSpline(const HeldSpline& other) : HeldSpline(other.Figure()) {}
+    HeldSpline(HeldSpline&&) = default;
+    HeldSpline& operator=(const HeldSpline&) = delete;
+
+    SplineFigure Figure() const { return SplineFigure({Knots.get(), KnotCount}, Coefficients); }
+
+private:
+    std::size_t KnotCount = 0;
+    std::unique_ptr<double[][2]> Knots;
+    std::vector<double> Coefficients;
+};
 
 }  // namespace curvefit

@@ -73,28 +73,32 @@ TEST(PolynomialResultText, BeforeAnyFitEverythingIsZero) {
     for (const char* text : {"0", "1.5", "-7", "1e300"}) EXPECT_EQ(PolynomialResultText(PolynomialFigureOf(*state), text), "0") << text;
 }
 
-// The figure is OlsDegree and OlsCoef as they stand, copied: a later Run
-// that writes the state does not reach it. Built from a degree, it takes the
-// coefficients of that degree, whatever OlsDegree says.
-TEST(PolynomialFigure, TakesTheDegreeAndCoefficientsAsTheyStand) {
+// A figure taken from the state is OlsDegree and OlsCoef as they stand while
+// it is used; one of a given degree takes that many coefficients, whatever
+// OlsDegree says; a held one keeps them as they were.
+TEST(PolynomialFigure, TakenFromTheStateOfADegreeOrHeldAsItWas) {
     auto state = FittedLine();
     state->OlsCoef[2] = 1;
     const PolynomialFigure line = PolynomialFigureOf(*state);
     EXPECT_EQ(line.Degree(), 1);
     EXPECT_EQ(line.Terms().size(), 2u);
+    const HeldPolynomial held(line);
     state->OlsCoef[1] = 0;
     state->OlsDegree = 2;
-    EXPECT_EQ(EvaluatePolynomial(line, 3), -7);
+    EXPECT_EQ(EvaluatePolynomial(line, 3), 2);
     EXPECT_EQ(EvaluatePolynomial(PolynomialFigureOf(*state), 3), 11);
-    EXPECT_EQ(EvaluatePolynomial(PolynomialFigure(1, state->OlsCoef), 3), 2);
+    EXPECT_EQ(EvaluatePolynomial(held.Figure(), 3), -7);
+    state.reset();
+    EXPECT_EQ(EvaluatePolynomial(held.Figure(), 2), -4);
 
+    const double coefficients[kMaxDegree + 1] = {};
     const struct {
         int degree;
         std::size_t held, terms;
     } cases[] = {{-3, 1, 0}, {0, 1, 1}, {5, 6, 6}, {kMaxDegree, kMaxDegree + 1, kMaxDegree + 1},
                  {kMaxDegree + 50, kMaxDegree + 1, kMaxDegree + 1}};
     for (const auto& c : cases) {
-        const PolynomialFigure figure(c.degree, state->OlsCoef);
+        const PolynomialFigure figure(c.degree, coefficients);
         EXPECT_EQ(figure.Coefficients().size(), c.held) << c.degree;
         EXPECT_EQ(figure.Terms().size(), c.terms) << c.degree;
     }

@@ -81,27 +81,33 @@ TEST(EvaluateSpline, NothingWithoutASpline) {
     }
 }
 
-// The figure is the state's points and coefficients as they stand (zero
-// before a Run, whatever was left after one), copied: later writes to the
-// state do not reach it.
-TEST(SplineFigure, TakesThePointsAndCoefficientsAsTheyStand) {
+// A figure taken from the state is its points and coefficients as they
+// stand (zero before a Run, whatever was left after one) while it is used;
+// a held one keeps them as they were.
+TEST(SplineFigure, TakenFromTheStateOrHeldAsItWas) {
     auto state = TwoConstantPieces();
     state->SplineCoef[8] = 99;  // beyond the two intervals
-    const SplineFigure spline = SplineFigureOf(*state);
-    ASSERT_EQ(spline.KnotCount(), 3);
-    EXPECT_EQ(spline.Knot(1).X, 1);
-    EXPECT_EQ(spline.Knot(2).Y, 0);
-    EXPECT_EQ(spline.Cubic(1)[3], 20);
+    const SplineFigure taken = SplineFigureOf(*state);
+    ASSERT_EQ(taken.KnotCount(), 3);
+    EXPECT_EQ(taken.Knot(1).X, 1);
+    EXPECT_EQ(taken.Knot(2).Y, 0);
+    EXPECT_EQ(taken.Cubic(1)[3], 20);
+    const HeldSpline held(taken);
     SetCubic(*state, 1, 0, 0, 0, 30);
     state->PointTable[2][0] = 5;
-    EXPECT_EQ(EvaluateSpline(spline, 1.5), 20);
-    EXPECT_EQ(EvaluateSpline(spline, 3), std::nullopt);
-    EXPECT_EQ(EvaluateSpline(SplineFigureOf(*state), 3), 30);
+    EXPECT_EQ(EvaluateSpline(taken, 3), 30);
+    EXPECT_EQ(EvaluateSpline(held.Figure(), 1.5), 20);
+    EXPECT_EQ(EvaluateSpline(held.Figure(), 3), std::nullopt);
+    const HeldSpline copy = held;
+    state.reset();
+    EXPECT_EQ(EvaluateSpline(copy.Figure(), 2), 20);
 
-    // Built from knots: four coefficients an interval, or no spline at all.
-    EXPECT_EQ(EvaluateSpline(SplineFigure({{0, 1}, {2, 3}}, {0, 0, 1, 1}), 1.5), 2.5);
-    EXPECT_FALSE(SplineFigure({{0, 1}}, {}).HasSpline());
-    EXPECT_THROW(SplineFigure({{0, 1}, {2, 3}}, {0, 0, 1}), std::invalid_argument);
+    // From knots: four coefficients an interval, or no spline at all.
+    const double knots[][2] = {{0, 1}, {2, 3}};
+    const double line[] = {0, 0, 1, 1};
+    EXPECT_EQ(EvaluateSpline(SplineFigure(knots, line), 1.5), 2.5);
+    EXPECT_FALSE(SplineFigure(std::span(knots).first(1), {}).HasSpline());
+    EXPECT_THROW(SplineFigure(knots, std::span(line).first(3)), std::invalid_argument);
 }
 
 TEST(EvaluateSpline, FaultOfTheLaterMatchEndsTheEvaluation) {
