@@ -47,17 +47,22 @@ private:
 // box's value as OlsDegree and leaves OlsCoef as the last fit left it).
 PolynomialFigure PolynomialFigureOf(const ComputationState& state);
 
-// A polynomial kept as it was: a copy of a figure's degree and coefficients.
+// A polynomial kept as it was: a copy of a figure's coefficients, and the
+// figure of that copy. (A move keeps the copy where it is.)
 class HeldPolynomial {
 public:
     explicit HeldPolynomial(const PolynomialFigure& polynomial)
-        : Order(polynomial.Degree()), Coefficients(polynomial.Coefficients().begin(), polynomial.Coefficients().end()) {}
+        : Coefficients(polynomial.Coefficients().begin(), polynomial.Coefficients().end()),
+          Held(polynomial.Degree(), Coefficients) {}
+    HeldPolynomial(const HeldPolynomial& other) : HeldPolynomial(other.Figure()) {}
+    HeldPolynomial(HeldPolynomial&&) = default;
+    HeldPolynomial& operator=(const HeldPolynomial&) = delete;
 
-    PolynomialFigure Figure() const { return PolynomialFigure(Order, Coefficients); }
+    const PolynomialFigure& Figure() const { return Held; }
 
 private:
-    int Order = 0;
     std::vector<double> Coefficients;
+    PolynomialFigure Held;
 };
 
 // The points the state holds, each row x then y: PointTable's first

@@ -41,15 +41,15 @@ double EvaluateCubicCurvature(const SplineFigure& spline, int interval, double x
 template <class A>
 std::optional<double> EvaluateSpline(const SplineFigure& spline, double x) {
     if (!spline.HasSpline()) return std::nullopt;
+    // Held here, so that the calls in the loop need not read it afresh.
+    const double(*const knots)[2] = spline.Knots().data();
     const int n = spline.KnotCount();
     std::optional<double> value;
     // No early exit: an inner point matches the interval ending there and
     // then the one starting there, and the later match wins.
     for (int i = 0; i <= n - 2; ++i) {
-        const double left = spline.Knot(i).X;
-        const double right = spline.Knot(i + 1).X;
-        if (left <= x && x < right) value = EvaluateCubic<A>(spline, i, x);
-        if (x == right) value = EvaluateCubic<A>(spline, i, x);
+        if (knots[i][0] <= x && x < knots[i + 1][0]) value = EvaluateCubic<A>(spline, i, x);
+        if (x == knots[i + 1][0]) value = EvaluateCubic<A>(spline, i, x);
     }
     return value;
 }

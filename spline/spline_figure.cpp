@@ -9,7 +9,7 @@ SplineFigure::SplineFigure(std::span<const double[2]> knots, std::span<const dou
     if (knots.size() < 2) return;
     if (coefficients.size() != 4 * (knots.size() - 1))
         throw std::invalid_argument("a spline has four coefficients for each interval between its knots");
-    Knots = knots;
+    Rows = knots;
     Coefficients = coefficients;
 }
 
@@ -21,10 +21,10 @@ SplineFigure SplineFigureOf(const ComputationState& state) {
 }
 
 HeldSpline::HeldSpline(const SplineFigure& spline)
-    : KnotCount(spline.Knots.size()),
-      Knots(new double[KnotCount][2]),
+    : Knots(new double[spline.Rows.size()][2]),
       Coefficients(spline.Coefficients.begin(), spline.Coefficients.end()) {
-    for (std::size_t k = 0; k < KnotCount; ++k) std::copy_n(spline.Knots[k], 2, Knots[k]);
+    for (std::size_t k = 0; k < spline.Rows.size(); ++k) std::copy_n(spline.Rows[k], 2, Knots[k]);
+    Held = SplineFigure({Knots.get(), spline.Rows.size()}, Coefficients);
 }
 
 }  // namespace curvefit

@@ -35,12 +35,14 @@ public:
     SplineFigure(std::span<const double[2]> knots, std::span<const double> coefficients);
 
     // Whether there is a spline to evaluate (2 knots or more).
-    bool HasSpline() const { return Knots.size() >= 2; }
-    int KnotCount() const { return static_cast<int>(Knots.size()); }
+    bool HasSpline() const { return Rows.size() >= 2; }
+    int KnotCount() const { return static_cast<int>(Rows.size()); }
     SplineKnot Knot(int i) const {
-        const double(&knot)[2] = Knots[static_cast<std::size_t>(i)];
+        const double(&knot)[2] = Rows[static_cast<std::size_t>(i)];
         return {knot[0], knot[1]};
     }
+    // The knots as rows x, y.
+    std::span<const double[2]> Knots() const { return Rows; }
     // The cubic of interval i (0 <= i < KnotCount() - 1): a, b, c, d.
     std::span<const double, 4> Cubic(int interval) const {
         return Coefficients.subspan(4 * static_cast<std::size_t>(interval)).first<4>();
@@ -48,7 +50,7 @@ public:
 
 private:
     friend class HeldSpline;
-    std::span<const double[2]> Knots;
+    std::span<const double[2]> Rows;
     std::span<const double> Coefficients;
 };
 
@@ -58,7 +60,8 @@ private:
 // none is ever solved for those.
 SplineFigure SplineFigureOf(const ComputationState& state);
 
-// A spline kept as it was: a copy of a figure's knots and coefficients.
+// A spline kept as it was: a copy of a figure's knots and coefficients, and
+// the figure of that copy. (A move keeps the copy where it is.)
 class HeldSpline {
 public:
     explicit HeldSpline(const SplineFigure& spline);
@@ -66,12 +69,12 @@ public:
     HeldSpline(HeldSpline&&) = default;
     HeldSpline& operator=(const HeldSpline&) = delete;
 
-    SplineFigure Figure() const { return SplineFigure({Knots.get(), KnotCount}, Coefficients); }
+    const SplineFigure& Figure() const { return Held; }
 
 private:
-    std::size_t KnotCount = 0;
     std::unique_ptr<double[][2]> Knots;
     std::vector<double> Coefficients;
+    SplineFigure Held;
 };
 
 }  // namespace curvefit
