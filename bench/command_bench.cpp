@@ -613,10 +613,10 @@ void BM_SplineResultText(benchmark::State& bench) {
     if (!b.NoBox(bench)) return;
     const std::string input = "12.3";
     for (auto _ : bench) {
-        std::string shown = SplineResultText(*b.State, input);
+        std::string shown = SplineResultText(SplineFigureOf(*b.State), input);
         benchmark::DoNotOptimize(shown);
     }
-    if (SplineResultText(*b.State, input).empty()) bench.SkipWithError("no spline value");
+    if (SplineResultText(SplineFigureOf(*b.State), input).empty()) bench.SkipWithError("no spline value");
 }
 BENCHMARK(BM_SplineResultText)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
 
@@ -637,7 +637,7 @@ void BM_PolynomialResultText(benchmark::State& bench) {
     if (!b.NoBox(bench)) return;
     const std::string input = "0.5";
     for (auto _ : bench) {
-        std::string shown = PolynomialResultText(*b.State, input);
+        std::string shown = PolynomialResultText(PolynomialFigureOf(*b.State), input);
         benchmark::DoNotOptimize(shown);
     }
     bench.counters["degree"] = b.State->OlsDegree;

@@ -89,10 +89,11 @@ void BM_EvaluatePolynomial(benchmark::State& bench) {
     const int degree = static_cast<int>(bench.range(0));
     auto state = PolynomialBenchState(degree);
     for (int i = 0; i <= degree; ++i) state->OlsCoef[i] = 1.0 / (i + 1);
+    const PolynomialFigure polynomial = PolynomialFigureOf(*state);
     double x = 0.75;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(EvaluatePolynomial(*state, x));
+        benchmark::DoNotOptimize(EvaluatePolynomial(polynomial, x));
     }
 }
 BENCHMARK(BM_EvaluatePolynomial)->Arg(10)->Arg(199)->Unit(benchmark::kMicrosecond);

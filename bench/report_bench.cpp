@@ -75,7 +75,7 @@ void BM_LeastSquaresReport(benchmark::State& bench) {
     const std::unique_ptr<ComputationState> state = FittedPolynomialOrSkip(bench);
     if (!state) return;
     for (auto _ : bench) {
-        const FitReport report = ReportLeastSquares(*state);
+        const FitReport report = ReportLeastSquares(LoadedPoints(*state), PolynomialFigureOf(*state));
         benchmark::DoNotOptimize(ReportLines(report));
         benchmark::DoNotOptimize(ReportTableOf(report));
     }
@@ -85,7 +85,7 @@ BENCHMARK(BM_LeastSquaresReport)->Arg(10)->Arg(199)->Unit(benchmark::kMillisecon
 void BM_SplineReport(benchmark::State& bench) {
     const auto state = FittedSpline();
     for (auto _ : bench) {
-        const FitReport report = ReportSpline(*state);
+        const FitReport report = ReportSpline(SplineFigureOf(*state));
         benchmark::DoNotOptimize(ReportLines(report));
         benchmark::DoNotOptimize(ReportTableOf(report));
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/solver.h"
+#include "ols/polynomial_figure.h"
 #include "ols/power_sums.h"
 #include "platform/arithmetic.h"
 #include "platform/convert.h"
@@ -49,6 +50,21 @@ void SumPowersUnchecked(const PointArray& points, int n, int m, double* sumX, do
     UncheckedArithmetic::Powers powers[kMaxPoints];
     for (int k = 0; k < n; ++k) powers[k] = UncheckedArithmetic::Powers(points[k][0]);
     SumNextPowers<UncheckedArithmetic>(points, n, powers, 2 * m + 1, m + 1, sumX, sumXY);
+}
+
+// One row per coefficient: "a0" .. "am" and its value as computed, however
+// small: the table's polynomial is the one fitted.
+void ShowCoefficientTable(const PolynomialFigure& polynomial, GridModel& grid) {
+    const std::span<const double> terms = polynomial.Terms();
+    grid.SetDefaultColWidth(100);
+    grid.SetDefaultRowHeight(18);
+    grid.SetColCount(2);
+    grid.SetRowCount(static_cast<int>(terms.size()) + 1);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid.SetCell(0, row, "a" + IntToStr(static_cast<int>(i)));
+        grid.SetCell(1, row, FloatToStr(terms[i]));
+    }
 }
 
 }  // namespace
@@ -137,15 +153,7 @@ void FitLeastSquaresAndShow(ComputationState& state, GridModel& grid) {
     ForwardEliminate(state.NormalSystem, m, 0.0, rows);
     BackSubstitute(state.NormalSystem, m, state.OlsCoef, rows);
 
-    grid.SetDefaultColWidth(100);
-    grid.SetDefaultRowHeight(18);
-    grid.SetColCount(2);
-    grid.SetRowCount(m + 2);
-    for (int i = 0; i <= m; ++i) {
-        grid.SetCell(0, i + 1, "a" + IntToStr(i));
-        // As computed, however small: the table's polynomial is the one fitted.
-        grid.SetCell(1, i + 1, FloatToStr(state.OlsCoef[i]));
-    }
+    ShowCoefficientTable(PolynomialFigureOf(state), grid);
 }
 
 }  // namespace curvefit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ols/ols_eval.h"
 #include "platform/checked_math.h"
 #include "platform/convert.h"
 
@@ -86,8 +87,7 @@ std::string AxisLine(const char* name, AxisRange range, const AxisTicks& ticks) 
 std::vector<ChartPoint> Residuals(const std::vector<ChartPoint>& points, const std::function<double(double)>& polynomial) {
     std::vector<ChartPoint> residuals;
     residuals.reserve(points.size());
-    for (const ChartPoint& p : points)
-        residuals.push_back({p.X, static_cast<double>(p.Y - static_cast<Extended>(polynomial(p.X)))});
+    for (const ChartPoint& p : points) residuals.push_back({p.X, Residual(p.Y, polynomial(p.X))});
     return residuals;
 }
 

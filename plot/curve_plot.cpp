@@ -144,28 +144,25 @@ std::vector<double> PlotSampleXs(double first, double last, int pictureWidth) {
     return samples;
 }
 
-void PlotSpline(const ComputationState& state, Canvas& canvas) {
+void PlotSpline(const SplineFigure& spline, Canvas& canvas) {
     DrawAxes(canvas);
-    const int n = state.PointCount;
-    // A spline needs two points, and none is solved beyond kMaxSplinePoints.
-    if (n < 2 || n > kMaxSplinePoints) return;
-    const double first = state.PointTable[0][0];
-    const double last = state.PointTable[n - 1][0];
-    auto firstPoint = [&] { return state.PointTable[0][1]; };
-    // Ascending points leave no sample outside every interval; should one
+    if (!spline.HasSpline()) return;
+    const double first = spline.Knot(0).X;
+    const double last = spline.Knot(spline.KnotCount() - 1).X;
+    auto firstPoint = [&] { return spline.Knot(0).Y; };
+    // Ascending knots leave no sample outside every interval; should one
     // be, the nearest end cubic continues the curve.
     TraceCurve(canvas, clBlue, first, firstPoint, last,
-               [&](double x) { return EvaluateSplineContinued(state, x); });
+               [&](double x) { return EvaluateSplineContinued(spline, x); });
 }
 
-void PlotPolynomial(const ComputationState& state, Canvas& canvas) {
+void PlotPolynomial(const PolynomialFigure& polynomial, PointRows points, Canvas& canvas) {
     DrawAxes(canvas);
-    const int n = std::min<int>(state.PointCount, kMaxPoints);
-    if (n < 1) return;
-    const double first = state.PointTable[0][0];
-    const double last = state.PointTable[n - 1][0];
-    auto polynomial = [&](double x) { return EvaluatePolynomial(state, x); };
-    TraceCurve(canvas, clGreen, first, [&] { return polynomial(first); }, last, polynomial);
+    if (points.empty()) return;
+    const double first = points.front()[0];
+    const double last = points.back()[0];
+    auto value = [&](double x) { return EvaluatePolynomial(polynomial, x); };
+    TraceCurve(canvas, clGreen, first, [&] { return value(first); }, last, value);
 }
 
 }  // namespace curvefit

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "core/computation_state.h"
+#include "ols/polynomial_figure.h"
 #include "platform/canvas.h"
+#include "spline/spline_figure.h"
 
 namespace curvefit {
 
@@ -30,8 +31,9 @@ double NextSampleX(double x);
 // the listed samples paint exactly what the lines through all samples paint.
 std::vector<double> PlotSampleXs(double first, double last, int pictureWidth);
 
-// Axes, then the spline in blue (Button5) or the polynomial in green (Button6).
-void PlotSpline(const ComputationState& state, Canvas& canvas);
-void PlotPolynomial(const ComputationState& state, Canvas& canvas);
+// Axes, then the spline in blue (Button5) over its knots' x range, or the
+// polynomial in green (Button6) over the points' x range.
+void PlotSpline(const SplineFigure& spline, Canvas& canvas);
+void PlotPolynomial(const PolynomialFigure& polynomial, PointRows points, Canvas& canvas);
 
 }  // namespace curvefit

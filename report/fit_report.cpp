@@ -54,13 +54,14 @@ DigitsAdvice AdviceFor(const CoefficientAccuracy& accuracy) {
 
 // Each coefficient with its standard error and correct digits, the weakest,
 // the condition, and the advice where digits are lost.
-void CoefficientsOf(const ComputationState& state, int n, int m, LeastSquaresReport& report) {
+void CoefficientsOf(PointRows points, const PolynomialFigure& polynomial, int m, LeastSquaresReport& report) {
+    const std::size_t n = points.size();
     std::vector<double> x(n), y(n);
-    for (int k = 0; k < n; ++k) {
-        x[k] = state.PointTable[k][0];
-        y[k] = state.PointTable[k][1];
+    for (std::size_t k = 0; k < n; ++k) {
+        x[k] = points[k][0];
+        y[k] = points[k][1];
     }
-    const std::span<const double> coefficients(state.OlsCoef, m + 1);
+    const std::span<const double> coefficients = polynomial.Coefficients().first(static_cast<std::size_t>(m) + 1);
     const CoefficientAccuracy accuracy = EstimateCoefficientAccuracy(x, y, coefficients);
     report.Condition = accuracy.ScaledCondition;
     report.ReliableDigits = kMaxCorrectDigits;
@@ -77,21 +78,21 @@ void CoefficientsOf(const ComputationState& state, int n, int m, LeastSquaresRep
     if (report.ReliableDigits == 0) report.Advice = AdviceFor(accuracy);
 }
 
-LeastSquaresReport LeastSquaresFigures(const ComputationState& state) {
+LeastSquaresReport LeastSquaresFigures(PointRows points, const PolynomialFigure& polynomial) {
     LeastSquaresReport report;
-    report.Degree = state.OlsDegree;
-    report.PointCount = state.PointCount;
-    const int n = std::clamp(state.PointCount, 0, kMaxPoints);
-    const int m = std::clamp(state.OlsDegree, 0, kMaxDegree);
+    report.Degree = polynomial.Degree();
+    report.PointCount = static_cast<int>(points.size());
+    const int n = report.PointCount;
+    const int m = std::clamp(polynomial.Degree(), 0, kMaxDegree);
 
     LargestMagnitude largest;
     Extended squares = 0;
     Extended ySum = 0;
     for (int k = 0; k < n; ++k) {
-        const double x = state.PointTable[k][0];
-        const double y = state.PointTable[k][1];
-        const double fitted = EvaluatePolynomial<Quiet>(state, x);
-        const double residual = Stored(y - static_cast<Extended>(fitted));
+        const double x = points[k][0];
+        const double y = points[k][1];
+        const double fitted = EvaluatePolynomial<Quiet>(polynomial, x);
+        const double residual = Residual(y, fitted);
         report.Points.push_back({x, y, fitted, residual});
         squares += static_cast<Extended>(residual) * residual;
         ySum += y;
@@ -105,7 +106,7 @@ LeastSquaresReport LeastSquaresFigures(const ComputationState& state) {
         const Extended mean = ySum / n;
         Extended deviations = 0;
         for (int k = 0; k < n; ++k) {
-            const Extended d = state.PointTable[k][1] - mean;
+            const Extended d = points[k][1] - mean;
             deviations += d * d;
         }
         const double total = Stored(deviations);
@@ -122,37 +123,37 @@ LeastSquaresReport LeastSquaresFigures(const ComputationState& state) {
     if (freedom > 0) {
         report.ResidualSd = Stored(std::sqrt(static_cast<Extended>(report.ResidualSumOfSquares) / freedom));
     }
-    CoefficientsOf(state, n, m, report);
+    CoefficientsOf(points, polynomial, m, report);
     return report;
 }
 
 // Y = max |y|, and the slope and curvature that Y makes over the shortest
 // interval h: the largest the data's own values and spacing speak for.
-SplineScales ScalesOf(const ComputationState& state, int n) {
-    const auto& P = state.PointTable;
+SplineScales ScalesOf(const SplineFigure& spline) {
+    const int n = spline.KnotCount();
     double valueScale = 0;
-    for (int k = 0; k < n; ++k) valueScale = std::max(valueScale, std::fabs(P[k][1]));
+    for (int k = 0; k < n; ++k) valueScale = std::max(valueScale, std::fabs(spline.Knot(k).Y));
     Extended shortest = HUGE_VALL;
-    for (int k = 0; k + 1 < n; ++k) shortest = std::min(shortest, static_cast<Extended>(P[k + 1][0]) - P[k][0]);
+    for (int k = 0; k + 1 < n; ++k)
+        shortest = std::min(shortest, static_cast<Extended>(spline.Knot(k + 1).X) - spline.Knot(k).X);
     return {valueScale, Stored(valueScale / shortest), Stored(valueScale / (shortest * shortest))};
 }
 
-SplineReport SplineFigures(const ComputationState& state) {
+SplineReport SplineFigures(const SplineFigure& spline) {
     SplineReport report;
-    report.PointCount = state.PointCount;
-    const int n = state.PointCount;
-    if (n < 2 || n > kMaxSplinePoints) return report;
-    const auto& P = state.PointTable;
+    const int n = spline.KnotCount();
+    report.PointCount = n;
+    if (!spline.HasSpline()) return report;
 
     LargestMagnitude valueJumps, slopeJumps, curvatureJumps, pointErrors;
     for (int i = 1; i <= n - 2; ++i) {
-        const double x = P[i][0];
+        const double x = spline.Knot(i).X;
         const auto jump = [&](double right, double left) { return Stored(static_cast<Extended>(right) - left); };
         const KnotJumps knot{
             x,
-            jump(EvaluateCubic<Quiet>(state, i, x), EvaluateCubic<Quiet>(state, i - 1, x)),
-            jump(EvaluateCubicSlope<Quiet>(state, i, x), EvaluateCubicSlope<Quiet>(state, i - 1, x)),
-            jump(EvaluateCubicCurvature<Quiet>(state, i, x), EvaluateCubicCurvature<Quiet>(state, i - 1, x)),
+            jump(EvaluateCubic<Quiet>(spline, i, x), EvaluateCubic<Quiet>(spline, i - 1, x)),
+            jump(EvaluateCubicSlope<Quiet>(spline, i, x), EvaluateCubicSlope<Quiet>(spline, i - 1, x)),
+            jump(EvaluateCubicCurvature<Quiet>(spline, i, x), EvaluateCubicCurvature<Quiet>(spline, i - 1, x)),
         };
         report.Knots.push_back(knot);
         valueJumps.Offer(knot.Value, x);
@@ -160,10 +161,10 @@ SplineReport SplineFigures(const ComputationState& state) {
         curvatureJumps.Offer(knot.Curvature, x);
     }
     for (int k = 0; k < n; ++k) {
-        const double x = P[k][0];
-        const double y = P[k][1];
-        // Every point lies in the scan's range, so a value always comes back.
-        const double fitted = EvaluateSpline<Quiet>(state, x).value_or(NAN);
+        const double x = spline.Knot(k).X;
+        const double y = spline.Knot(k).Y;
+        // Every knot lies in the scan's range, so a value always comes back.
+        const double fitted = EvaluateSpline<Quiet>(spline, x).value_or(NAN);
         const double error = Stored(std::fabs(static_cast<Extended>(fitted) - y));
         report.Points.push_back({x, y, fitted, error});
         pointErrors.Offer(error, x);
@@ -174,10 +175,12 @@ SplineReport SplineFigures(const ComputationState& state) {
     report.LargestPointError = pointErrors.Result();
     // The natural end conditions S''(x_0) = 0 and S''(x_last) = 0.
     LargestMagnitude endCurvatures;
-    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(state, 0, P[0][0]), P[0][0]);
-    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(state, n - 2, P[n - 1][0]), P[n - 1][0]);
+    const double first = spline.Knot(0).X;
+    const double last = spline.Knot(n - 1).X;
+    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(spline, 0, first), first);
+    endCurvatures.Offer(EvaluateCubicCurvature<Quiet>(spline, n - 2, last), last);
     report.LargestEndCurvature = endCurvatures.Result();
-    report.Scales = ScalesOf(state, n);
+    report.Scales = ScalesOf(spline);
     report.Consistent = WithinScale(report.LargestValueJump, report.Scales.Value) &&
                         WithinScale(report.LargestSlopeJump, report.Scales.Slope) &&
                         WithinScale(report.LargestCurvatureJump, report.Scales.Curvature) &&
@@ -188,8 +191,10 @@ SplineReport SplineFigures(const ComputationState& state) {
 
 }  // namespace
 
-FitReport ReportLeastSquares(const ComputationState& state) { return LeastSquaresFigures(state); }
+FitReport ReportLeastSquares(PointRows points, const PolynomialFigure& polynomial) {
+    return LeastSquaresFigures(points, polynomial);
+}
 
-FitReport ReportSpline(const ComputationState& state) { return SplineFigures(state); }
+FitReport ReportSpline(const SplineFigure& spline) { return SplineFigures(spline); }
 
 }  // namespace curvefit

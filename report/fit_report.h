@@ -1,16 +1,17 @@
 // The figures of the fit report: how far the last Run's fit passes from the
 // points and how many of its digits are correct. One computation here; the
-// text lines and the dialog's tables are renderings of it. The report only
-// reads the state and evaluates the fit with the Result boxes' arithmetic,
-// silently (QuietArithmetic).
+// text lines and the dialog's tables are renderings of it. The report takes
+// the fit as a value (spline/spline_figure.h, ols/polynomial_figure.h) and
+// evaluates it with the Result boxes' arithmetic, silently (QuietArithmetic).
 #pragma once
 
 #include <optional>
 #include <variant>
 #include <vector>
 
-#include "core/computation_state.h"
+#include "ols/polynomial_figure.h"
 #include "report/coefficient_accuracy.h"
+#include "spline/spline_figure.h"
 
 namespace curvefit {
 
@@ -104,13 +105,12 @@ using FitReport = std::variant<LeastSquaresReport, SplineReport>;
 // most this fraction of its scale.
 constexpr double kConsistencyTolerance = 1e-9;
 
-// The least-squares polynomial of OlsDegree through the PointCount points,
-// as a least-squares Run left the state (a LeastSquaresReport).
-FitReport ReportLeastSquares(const ComputationState& state);
+// The least-squares polynomial measured against the points it was fitted
+// to (a LeastSquaresReport).
+FitReport ReportLeastSquares(PointRows points, const PolynomialFigure& polynomial);
 
-// The spline through the PointCount points, as a spline Run left the state
-// (a SplineReport; only the count for fewer than 2 or more than
-// kMaxSplinePoints points, where no spline is ever solved).
-FitReport ReportSpline(const ComputationState& state);
+// The spline measured against its knots (a SplineReport; without a spline
+// only the count, 0).
+FitReport ReportSpline(const SplineFigure& spline);
 
 }  // namespace curvefit

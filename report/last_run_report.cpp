@@ -8,8 +8,8 @@ std::optional<FitReport> LastRunFitReport(const LastRun& record, const Computati
     const std::optional<FitMethod> fit = record.LastFit();
     if (!fit) return std::nullopt;
     switch (*fit) {
-        case FitMethod::Spline: return ReportSpline(state);
-        case FitMethod::LeastSquares: return ReportLeastSquares(state);
+        case FitMethod::Spline: return ReportSpline(SplineFigureOf(state));
+        case FitMethod::LeastSquares: return ReportLeastSquares(LoadedPoints(state), PolynomialFigureOf(state));
     }
     return std::nullopt;
 }

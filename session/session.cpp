@@ -156,15 +156,15 @@ void Session::Refresh() {
         if (!box.ReadOnly) View.SetText(box.Id, "");
 }
 
-void Session::ShowSplineValue() { View.SetText(Box::Edit9, SplineResultText(State, View.Text(Box::Edit6))); }
+void Session::ShowSplineValue() { View.SetText(Box::Edit9, SplineResultText(SplineFigureOf(State), View.Text(Box::Edit6))); }
 
 void Session::ShowPolynomialValue() {
-    View.SetText(Box::Edit10, PolynomialResultText(State, View.Text(Box::Edit7)));
+    View.SetText(Box::Edit10, PolynomialResultText(PolynomialFigureOf(State), View.Text(Box::Edit7)));
 }
 
-void Session::PlotSpline(Canvas& canvas) const { curvefit::PlotSpline(State, canvas); }
+void Session::PlotSpline(Canvas& canvas) const { curvefit::PlotSpline(SplineFigureOf(State), canvas); }
 
-void Session::PlotPolynomial(Canvas& canvas) const { curvefit::PlotPolynomial(State, canvas); }
+void Session::PlotPolynomial(Canvas& canvas) const { curvefit::PlotPolynomial(PolynomialFigureOf(State), LoadedPoints(State), canvas); }
 
 std::vector<std::string> Session::ReportLines() const { return LastRunReportLines(Last, State); }
 

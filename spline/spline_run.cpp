@@ -3,6 +3,7 @@
 #include "core/solver.h"
 #include "platform/convert.h"
 #include "spline/assembly.h"
+#include "spline/spline_figure.h"
 #include "spline/system_table.h"
 
 namespace curvefit {
@@ -20,15 +21,15 @@ void ShowEliminatedSystem(const ComputationState& state, int n, GridModel& grid)
 }
 
 // One row per interval: a, b, c, d of its cubic.
-void ShowCoefficientTable(const ComputationState& state, int n, GridModel& grid) {
+void ShowCoefficientTable(const SplineFigure& spline, GridModel& grid) {
+    const int n = spline.KnotCount();
     grid.SetColCount(5);
     grid.SetRowCount(n);
     grid.SetDefaultColWidth(50);
     grid.SetDefaultRowHeight(18);
     for (int r = 1; r <= n - 1; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            grid.SetCell(c, r, FloatToStr(state.SplineCoef[4 * (r - 1) + c - 1]));
-        }
+        const std::span<const double, 4> cubic = spline.Cubic(r - 1);
+        for (int c = 1; c <= 4; ++c) grid.SetCell(c, r, FloatToStr(cubic[c - 1]));
     }
     grid.SetCell(1, 0, "a");
     grid.SetCell(2, 0, "b");
@@ -68,7 +69,7 @@ void SolveSplineAndShow(ComputationState& state, GridModel& grid) {
     ForwardEliminate(state.SplineSystem, L, kSplineExchangeThreshold, rows);
     ShowEliminatedSystem(state, n, grid);
     BackSubstitute(state.SplineSystem, L, state.SplineCoef, rows);
-    ShowCoefficientTable(state, n, grid);
+    ShowCoefficientTable(SplineFigureOf(state), grid);
 }
 
 }  // namespace curvefit

@@ -10,7 +10,7 @@
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
 #include "session/numeric_key_filter.h"
-#include "ui/chart_source.h"
+#include "plot/chart_source.h"
 #include "ui/chart_window.h"
 #include "ui/file_drop.h"
 #include "ui/fit_report_dialog.h"

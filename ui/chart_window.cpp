@@ -14,9 +14,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <limits>
 
-#include "platform/convert.h"
 #include "platform/exception.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
@@ -32,10 +30,9 @@ namespace {
 // this share of the view.
 constexpr double kZoomStep = 1.25;
 constexpr double kPanStep = 0.1;
-// A band smaller than this (in pixels, either way) is a click, not a zoom.
-constexpr int kLeastBand = 4;
-// The pointer is near a point within this many pixels.
-constexpr double kNearPoint = 8;
+
+ScreenPoint ScreenPointOf(const QPointF& p) { return {p.x(), p.y()}; }
+ScreenRect ScreenRectOf(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // The ticks were chosen for the room the axes had before the frame was
 // drawn; drawn, the plot may have grown or shrunk (the residual pane came or
@@ -50,11 +47,6 @@ void ChooseTicksForLayout(ChartScene& scene, ChartFrame& frame, const ChartInput
     const auto before = labels(frame);
     ChooseFrameTicks(frame, scene.Room());
     if (labels(frame) != before) scene.Show(input, frame);
-}
-
-// What one pixel spans along an axis drawn over `pixels` pixels.
-double Resolution(AxisRange range, double pixels) {
-    return pixels > 0 ? (static_cast<long double>(range.Max) - range.Min) / pixels : 0;
 }
 
 }  // namespace
@@ -89,7 +81,8 @@ void ChartCanvas::mousePressEvent(QMouseEvent* event) {
                      (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
     if (pan) {
         Dragging = Drag::Pan;
-    } else if (event->button() == Qt::LeftButton && Window.PlaceAt(mapToScene(at))) {
+    } else if (event->button() == Qt::LeftButton && Window.Current &&
+               PlaceAt(*Window.Current, Window.Layout(), ScreenPointOf(mapToScene(at)))) {
         Dragging = Drag::Band;
         Band->setGeometry(QRect(at, QSize()));
         Band->show();
@@ -121,9 +114,11 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
 void ChartCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (Dragging == Drag::Band) {
         Band->hide();
-        const QRect band = QRect(DragStart, event->position().toPoint()).normalized();
-        if (band.width() >= kLeastBand && band.height() >= kLeastBand)
-            Window.ZoomToBand(mapToScene(DragStart), mapToScene(event->position().toPoint()));
+        const QPoint end = event->position().toPoint();
+        const QRect band = QRect(DragStart, end).normalized();
+        if (IsZoomBand(band.width(), band.height()) && Window.Current)
+            Window.ShowView(ZoomedToBand(*Window.Current, Window.Layout(), ScreenPointOf(mapToScene(DragStart)),
+                                         ScreenPointOf(mapToScene(end))));
     }
     Dragging = Drag::None;
     event->accept();
@@ -210,17 +205,20 @@ void ChartWindow::showEvent(QShowEvent* event) {
 
 void ChartWindow::SourceChanged(bool newPoints) {
     if (newPoints) Zoom.reset();
-    if (isVisible())
-        Rebuild();
-    else
-        Stale = true;
+    Stale = true;
+    if (isVisible()) Rebuild();
 }
 
-void ChartWindow::Refresh() { Rebuild(); }
+void ChartWindow::Refresh() {
+    Stale = true;
+    Rebuild();
+}
 
 void ChartWindow::Rebuild() {
-    Stale = false;
-    Content = Source();
+    if (Stale) {
+        Content = Source();
+        Stale = false;
+    }
     if (!Content.NoneReason.empty()) {
         Current.reset();
         Scene->ShowNothing(Content.NoneReason);
@@ -241,97 +239,38 @@ void ChartWindow::ResetView() {
     Rebuild();
 }
 
-void ChartWindow::ShowView(const ChartView& view) {
+void ChartWindow::ShowView(const std::optional<ChartView>& view) {
+    if (!view) return;
     Zoom = view;
     Rebuild();
 }
 
 void ChartWindow::ZoomTo(const ChartView& view) {
-    ShowView({Between(view.X.Min, view.X.Max), Between(view.Y.Min, view.Y.Max)});
+    ShowView(ChartView{Between(view.X.Min, view.X.Max), Between(view.Y.Min, view.Y.Max)});
 }
 
-void ChartWindow::ZoomBy(double factor, std::optional<QPointF> about, bool xOnly) {
+void ChartWindow::ZoomBy(double factor, std::optional<QPointF> about) {
     if (!Current) return;
-    const ChartView& view = Current->View;
-    double x = view.X.Min / 2 + view.X.Max / 2;
-    double y = view.Y.Min / 2 + view.Y.Max / 2;
-    if (about) {
-        const std::optional<Place> place = PlaceAt(*about);
-        if (!place) return;
-        x = place->X;
-        y = place->Y;
-        // Over the residual pane only x is shared with the plot.
-        xOnly = xOnly || place->InPane;
-    }
-    ShowView({ZoomedAbout(view.X, factor, x), xOnly ? view.Y : ZoomedAbout(view.Y, factor, y)});
+    if (about)
+        ShowView(ZoomedAtPointer(*Current, Layout(), factor, ScreenPointOf(*about)));
+    else
+        ShowView(ZoomedAboutMiddle(Current->View, factor));
 }
 
 void ChartWindow::PanBy(double xShare, double yShare) {
     if (!Current) return;
-    ShowView({Panned(Current->View.X, xShare), Panned(Current->View.Y, yShare)});
+    ShowView(ChartView{Panned(Current->View.X, xShare), Panned(Current->View.Y, yShare)});
 }
 
-void ChartWindow::ZoomToBand(const QPointF& from, const QPointF& to) {
-    const std::optional<Place> a = PlaceAt(from);
-    if (!a || !Current) return;
-    const QRectF area = a->InPane ? Scene->ResidualArea() : Scene->PlotArea();
-    // The band's far corner may lie beyond the area: the same line extended.
-    const AxisRange xs = Current->View.X;
-    const double x2 = ValueAt(xs, area.left(), area.right(), to.x());
-    if (a->InPane) {
-        ShowView({Between(a->X, x2), Current->View.Y});
-        return;
-    }
-    const double y2 = ValueAt(Current->View.Y, area.bottom(), area.top(), to.y());
-    ShowView({Between(a->X, x2), Between(a->Y, y2)});
-}
-
-std::optional<ChartWindow::Place> ChartWindow::PlaceAt(const QPointF& scenePos) const {
-    if (!Current) return std::nullopt;
-    const QRectF plot = Scene->PlotArea();
-    const QRectF pane = Scene->ResidualArea();
-    const AxisRange xs = Current->View.X;
-    if (plot.contains(scenePos)) {
-        return Place{ValueAt(xs, plot.left(), plot.right(), scenePos.x()),
-                     ValueAt(Current->View.Y, plot.bottom(), plot.top(), scenePos.y()), false};
-    }
-    if (Current->Residuals && pane.contains(scenePos)) {
-        return Place{ValueAt(xs, pane.left(), pane.right(), scenePos.x()),
-                     ValueAt(Current->Residuals->Y, pane.bottom(), pane.top(), scenePos.y()), true};
-    }
-    return std::nullopt;
+ChartLayout ChartWindow::Layout() const {
+    return {ScreenRectOf(Scene->PlotArea()), ScreenRectOf(Scene->ResidualArea())};
 }
 
 QString ChartWindow::ReadoutAt(const QPointF& scenePos) const {
-    const std::optional<Place> place = PlaceAt(scenePos);
-    if (!place) return Hint();
-    const QRectF area = place->InPane ? Scene->ResidualArea() : Scene->PlotArea();
-    const AxisRange ys = place->InPane ? Current->Residuals->Y : Current->View.Y;
-    const AxisRange xs = Current->View.X;
-    // The point nearest the pointer on the screen, if near enough.
-    const std::vector<ChartPoint>& points = Content.Input.Points;
-    std::optional<std::size_t> nearest;
-    double best = kNearPoint * kNearPoint;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const double y = place->InPane ? Current->Residuals->Residuals[k].Y : points[k].Y;
-        const double dx = PositionOf(xs, area.left(), area.right(), points[k].X) - scenePos.x();
-        const double dy = PositionOf(ys, area.bottom(), area.top(), y) - scenePos.y();
-        if (dx * dx + dy * dy <= best) {
-            best = dx * dx + dy * dy;
-            nearest = k;
-        }
-    }
-    if (nearest) {
-        const ChartPoint& p = points[*nearest];
-        std::string text = "point " + std::to_string(*nearest + 1) + ": x = " + FloatToStr(p.X) + ", y = " +
-                           FloatToStr(p.Y);
-        if (Current->Residuals)
-            text += ", residual = " + FloatToStr(Current->Residuals->Residuals[*nearest].Y);
-        return ToQString(text);
-    }
-    const std::string x = ReadoutText(place->X, Resolution(xs, area.width()));
-    const std::string y = ReadoutText(place->Y, Resolution(ys, area.height()));
-    return ToQString("x = " + x + (place->InPane ? ", residual = " : ", y = ") + y);
+    if (!Current) return Hint();
+    const std::optional<std::string> text = curvefit::ReadoutAt(Content.Input.Points, *Current, Layout(),
+                                                                  ScreenPointOf(scenePos));
+    return text ? ToQString(*text) : Hint();
 }
 
 void ChartWindow::keyPressEvent(QKeyEvent* event) {
@@ -348,16 +287,6 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
 }
-
-namespace {
-
-// "smooth.txt" gives "smooth-chart.png".
-std::string SuggestedName(const std::string& title) {
-    const std::string stem = title.substr(0, title.rfind('.'));
-    return stem.empty() ? "chart.png" : stem + "-chart.png";
-}
-
-}  // namespace
 
 void ChartWindow::SaveChartAs(std::optional<QSize> size) {
     const std::optional<std::string> path = App.Modal().SaveFile(kChartFileFilter, SuggestedName(Content.Input.Title));
@@ -385,17 +314,18 @@ void ChartWindow::CopyChart() {
     QGuiApplication::clipboard()->setImage(ChartPicture(scene));
 }
 
-void ChartWindow::DrawInto(ChartScene& scene, const QSizeF& size) const {
+std::optional<ChartFrame> ChartWindow::DrawInto(ChartScene& scene, const QSizeF& size) const {
     scene.SetSize(size);
     if (!Current) {
         scene.ShowNothing(Content.NoneReason);
-        return;
+        return std::nullopt;
     }
     // Sampled for the picture's pixels, in the view the window shows.
     const int columns = static_cast<int>(std::ceil(size.width() * kChartPictureScale));
     ChartFrame frame = BuildChartFrame(Content.Input, Current->View, columns, scene.Room());
     scene.Show(Content.Input, frame);
     ChooseTicksForLayout(scene, frame, Content.Input);
+    return frame;
 }
 
 }  // namespace curvefit

@@ -24,7 +24,8 @@
 
 #include "platform/application.h"
 #include "plot/chart_frame.h"
-#include "ui/chart_source.h"
+#include "plot/chart_screen.h"
+#include "plot/chart_source.h"
 
 class QAction;
 class QLabel;
@@ -64,14 +65,15 @@ private:
 class ChartWindow : public QDialog {
     Q_OBJECT
 public:
-    // source: what to chart, asked afresh at every refresh and zoom.
+    // source: what to chart, asked afresh at every refresh; a zoom, a pan or
+    // a resize draws what it gave last.
     ChartWindow(Application& app, std::function<ChartContent()> source, QWidget* parent);
     ~ChartWindow() override;
 
     // The source changed (a load or Run step). New points go back to the
     // whole chart; the window redraws now when shown, else when next shown.
     void SourceChanged(bool newPoints);
-    // Redraws from the source in the current view.
+    // Asks the source afresh and redraws in the current view.
     void Refresh();
 
     // `print chart`: what the window shows (ChartLines, or "chart none:").
@@ -80,8 +82,9 @@ public:
     // The view: the whole chart, or what the user zoomed to.
     void ResetView();
     void ZoomTo(const ChartView& view);
-    // factor > 1 zooms in, about a scene position or the middle of the plot.
-    void ZoomBy(double factor, std::optional<QPointF> about = std::nullopt, bool xOnly = false);
+    // factor > 1 zooms in, about a scene position (over the residual pane, x
+    // only) or the middle of the plot.
+    void ZoomBy(double factor, std::optional<QPointF> about = std::nullopt);
     // Moves the view by these shares of its width and height.
     void PanBy(double xShare, double yShare);
     bool Zoomed() const { return Zoom.has_value(); }
@@ -108,6 +111,13 @@ public:
     QAction* CopyAction = nullptr;
     QAction* ResetAction = nullptr;
     const std::optional<ChartFrame>& Frame() const { return Current; }
+    // Where the plot and the residual pane lie in the scene.
+    ChartLayout Layout() const;
+
+    // The chart as shown, laid out at size in another scene (what Save and
+    // Copy draw), its curves sampled for kChartPictureScale times its width
+    // in pixels; the frame drawn, nothing when there is nothing to chart.
+    std::optional<ChartFrame> DrawInto(ChartScene& scene, const QSizeF& size) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,29 +129,18 @@ private:
     // width in device pixels.
     void CanvasResized();
     int Columns() const;
-    // The content, the frame for the view and its drawing in the scene.
+    // The content (afresh from the source when it changed), the frame for
+    // the view and its drawing in the scene.
     void Rebuild();
-    // The frame's view with x (or y) replaced; shown.
-    void ShowView(const ChartView& view);
-    // The value under a scene position in the plot (or the pane: y is the
-    // residual); nothing outside both.
-    struct Place {
-        double X;
-        double Y;
-        bool InPane;
-    };
-    std::optional<Place> PlaceAt(const QPointF& scenePos) const;
-    // A scene band (the rubber band's corners) as a view.
-    void ZoomToBand(const QPointF& from, const QPointF& to);
-    // The chart as shown, laid out at size in another scene (an export),
-    // sampled for twice its width in pixels.
-    void DrawInto(ChartScene& scene, const QSizeF& size) const;
+    // The view shown, when there is one.
+    void ShowView(const std::optional<ChartView>& view);
 
     Application& App;
     std::function<ChartContent()> Source;
     ChartContent Content;
     std::optional<ChartFrame> Current;
     std::optional<ChartView> Zoom;
+    // The source changed since Content was taken from it.
     bool Stale = true;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
@@ -40,7 +41,7 @@ TEST(PolynomialResultText, TextsAfterTheLineFit) {
         {"-", ""}, {"+", ""}, {"  -", ""}, {" +", ""},
     };
     PowerReportRecorder reports;
-    for (const auto& c : cases) EXPECT_EQ(PolynomialResultText(*state, c.text), c.shown) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(PolynomialResultText(PolynomialFigureOf(*state), c.text), c.shown) << c.text;
     EXPECT_TRUE(reports.Texts().empty());
 }
 
@@ -50,7 +51,7 @@ TEST(PolynomialResultText, ZeroTextsGiveTheConstantTermWithoutABox) {
     auto state = FittedLine();
     for (const char* text : {"0", "0.0", "00", "-0", "."}) {
         PowerReportRecorder reports;
-        EXPECT_EQ(PolynomialResultText(*state, text), "2") << text;
+        EXPECT_EQ(PolynomialResultText(PolynomialFigureOf(*state), text), "2") << text;
         EXPECT_TRUE(reports.Texts().empty()) << text;
     }
 }
@@ -59,7 +60,7 @@ TEST(PolynomialResultText, NotANumberRaisesTheConversionError) {
     auto state = FittedLine();
     for (const char* text : {"abc", "1,5", "--", "+-", "- ", "-a", " - 1"}) {
         try {
-            PolynomialResultText(*state, text);
+            PolynomialResultText(PolynomialFigureOf(*state), text);
             ADD_FAILURE() << "no error for " << text;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.message(), std::string("'") + text + "' is not a valid floating point value");
@@ -69,29 +70,74 @@ TEST(PolynomialResultText, NotANumberRaisesTheConversionError) {
 
 TEST(PolynomialResultText, BeforeAnyFitEverythingIsZero) {
     auto state = StateWithPoints({});
-    for (const char* text : {"0", "1.5", "-7", "1e300"}) EXPECT_EQ(PolynomialResultText(*state, text), "0") << text;
+    for (const char* text : {"0", "1.5", "-7", "1e300"}) EXPECT_EQ(PolynomialResultText(PolynomialFigureOf(*state), text), "0") << text;
+}
+
+// A figure taken from the state is OlsDegree and OlsCoef as they stand while
+// it is used; one of a given degree takes that many coefficients, whatever
+// OlsDegree says; a held one keeps them as they were.
+TEST(PolynomialFigure, TakenFromTheStateOfADegreeOrHeldAsItWas) {
+    auto state = FittedLine();
+    state->OlsCoef[2] = 1;
+    const PolynomialFigure line = PolynomialFigureOf(*state);
+    EXPECT_EQ(line.Degree(), 1);
+    EXPECT_EQ(line.Terms().size(), 2u);
+    const HeldPolynomial held(line);
+    state->OlsCoef[1] = 0;
+    state->OlsDegree = 2;
+    EXPECT_EQ(EvaluatePolynomial(line, 3), 2);
+    EXPECT_EQ(EvaluatePolynomial(PolynomialFigureOf(*state), 3), 11);
+    EXPECT_EQ(EvaluatePolynomial(held.Figure(), 3), -7);
+    state.reset();
+    EXPECT_EQ(EvaluatePolynomial(held.Figure(), 2), -4);
+
+    const double coefficients[kMaxDegree + 1] = {};
+    const struct {
+        int degree;
+        std::size_t held, terms;
+    } cases[] = {{-3, 1, 0}, {0, 1, 1}, {5, 6, 6}, {kMaxDegree, kMaxDegree + 1, kMaxDegree + 1},
+                 {kMaxDegree + 50, kMaxDegree + 1, kMaxDegree + 1}};
+    for (const auto& c : cases) {
+        const PolynomialFigure figure(c.degree, coefficients);
+        EXPECT_EQ(figure.Coefficients().size(), c.held) << c.degree;
+        EXPECT_EQ(figure.Terms().size(), c.terms) << c.degree;
+    }
+    const double two[] = {1, 2};
+    EXPECT_THROW(PolynomialFigure(2, two), std::invalid_argument);
+    EXPECT_EQ(PolynomialResultText(PolynomialFigure(), "5"), "0");
+}
+
+// y - P(x) in extended precision, stored once: 1 + 2^-53 + 2^-80 rounds to
+// 1 + 2^-53 in extended and then to even, 1, where one rounding to double
+// would give 1 + 2^-52. Silently, however it ends.
+TEST(Residual, ExtendedThenStoredOnceWithoutAFault) {
+    PowerReportRecorder reports;
+    EXPECT_EQ(Residual(1, -(std::ldexp(1.0, -53) + std::ldexp(1.0, -80))), 1.0);
+    EXPECT_EQ(Residual(0.3, 0.1 + 0.2), 0.3 - (0.1 + 0.2));
+    EXPECT_EQ(Residual(-1e308, 1e308), -HUGE_VAL);
+    EXPECT_TRUE(std::isnan(Residual(HUGE_VAL, HUGE_VAL)));
 }
 
 TEST(EvaluatePolynomial, NegativeDegreeHasNoTerms) {
     auto state = FittedLine();
     state->OlsDegree = -1;
-    EXPECT_EQ(PolynomialResultText(*state, "3"), "0");
-    EXPECT_EQ(PolynomialResultText(*state, "0"), "2");
+    EXPECT_EQ(PolynomialResultText(PolynomialFigureOf(*state), "3"), "0");
+    EXPECT_EQ(PolynomialResultText(PolynomialFigureOf(*state), "0"), "2");
 }
 
 TEST(EvaluatePolynomial, TermsFollowTheCurrentDegree) {
     auto state = FittedLine();
     state->OlsCoef[2] = 1;  // left from an earlier fit of higher degree
-    EXPECT_EQ(EvaluatePolynomial(*state, 3), -7);
+    EXPECT_EQ(EvaluatePolynomial(PolynomialFigureOf(*state), 3), -7);
     state->OlsDegree = 2;
-    EXPECT_EQ(EvaluatePolynomial(*state, 3), 2);
+    EXPECT_EQ(EvaluatePolynomial(PolynomialFigureOf(*state), 3), 2);
 }
 
 TEST(EvaluatePolynomial, DegreeBeyondTheCoefficientsReadsNoFurther) {
     auto state = StateWithPoints({}, kMaxDegree + 50);
     state->OlsCoef[kMaxDegree] = 1;
-    EXPECT_EQ(EvaluatePolynomial(*state, 1), 1);
-    EXPECT_EQ(EvaluatePolynomial(*state, -1), -1);
+    EXPECT_EQ(EvaluatePolynomial(PolynomialFigureOf(*state), 1), 1);
+    EXPECT_EQ(EvaluatePolynomial(PolynomialFigureOf(*state), -1), -1);
 }
 
 TEST(EvaluatePolynomial, EachTermIsExtendedUntilItsStore) {
@@ -101,7 +147,7 @@ TEST(EvaluatePolynomial, EachTermIsExtendedUntilItsStore) {
     state->OlsCoef[0] = -1;
     state->OlsCoef[3] = 1;
     const double x = 1 + std::ldexp(1.0, -30);
-    EXPECT_EQ(EvaluatePolynomial(*state, x), 3 * std::ldexp(1.0, -30) + 3 * std::ldexp(1.0, -60));
+    EXPECT_EQ(EvaluatePolynomial(PolynomialFigureOf(*state), x), 3 * std::ldexp(1.0, -30) + 3 * std::ldexp(1.0, -60));
 }
 
 TEST(EvaluatePolynomial, PowersBeyondTheRangeOfADouble) {
@@ -111,12 +157,12 @@ TEST(EvaluatePolynomial, PowersBeyondTheRangeOfADouble) {
     state->OlsCoef[2] = 1;
     {
         PowerReportRecorder reports;
-        EXPECT_EQ(PolynomialResultText(*state, "1e200"), "INF");
+        EXPECT_EQ(PolynomialResultText(PolynomialFigureOf(*state), "1e200"), "INF");
         EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
     }
     state->OlsCoef[2] = 0;  // 0 * inf
     PowerReportRecorder reports;
-    EXPECT_THROW(PolynomialResultText(*state, "1e200"), EInvalidOp);
+    EXPECT_THROW(PolynomialResultText(PolynomialFigureOf(*state), "1e200"), EInvalidOp);
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
 }
 
@@ -137,14 +183,14 @@ std::string EvaluateTermByTerm(const ComputationState& state, double x) {
 
 std::string EvaluateOrFault(const ComputationState& state, double x) {
     try {
-        return Described(EvaluatePolynomial(state, x));
+        return Described(EvaluatePolynomial(PolynomialFigureOf(state), x));
     } catch (const EMathError& error) {
         return error.message();
     }
 }
 
 std::string EvaluateQuietly(const ComputationState& state, double x) {
-    return Described(EvaluatePolynomial<QuietArithmetic>(state, x));
+    return Described(EvaluatePolynomial<QuietArithmetic>(PolynomialFigureOf(state), x));
 }
 
 // Checked: the same bits, reports and faults as a power per term. Quiet:
@@ -197,11 +243,11 @@ TEST(EvaluatePolynomial, QuietlyOverflowIsASilentInfinity) {
     state->OlsCoef[1] = 1e300;
     state->OlsCoef[2] = -1;
     PowerReportRecorder reports;
-    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(*state, 0.0), 2.0);
-    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(*state, 1e10), HUGE_VAL);
-    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(*state, -1e200), -HUGE_VAL);
+    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(PolynomialFigureOf(*state), 0.0), 2.0);
+    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(PolynomialFigureOf(*state), 1e10), HUGE_VAL);
+    EXPECT_EQ(EvaluatePolynomial<QuietArithmetic>(PolynomialFigureOf(*state), -1e200), -HUGE_VAL);
     state->OlsCoef[2] = 0;
-    EXPECT_TRUE(std::isnan(EvaluatePolynomial<QuietArithmetic>(*state, 1e200)));
+    EXPECT_TRUE(std::isnan(EvaluatePolynomial<QuietArithmetic>(PolynomialFigureOf(*state), 1e200)));
     EXPECT_TRUE(reports.Texts().empty());
 }
 

@@ -117,6 +117,15 @@ TEST(ChartFrame, TheResidualPaneComesWithALeastSquaresFitAndShowsZero) {
     // Zoomed onto the first two points: the pane's height follows them.
     const ChartFrame zoomed = BuildChartFrame({"", points, {}, below, 1}, ChartView{{0, 5}, {0, 20}}, 500);
     EXPECT_LT(zoomed.Residuals->Y.Max, 12);
+
+    // A point exactly on either x edge of the view is in view: the pane is
+    // the height of its residual (and zero), not of every residual.
+    const double edge = frame.Residuals->Residuals[1].Y;  // at x = 4
+    for (const AxisRange x : {AxisRange{4, 5}, AxisRange{3, 4}}) {
+        const ChartFrame onEdge = BuildChartFrame({"", points, {}, below, 1}, ChartView{x, {0, 20}}, 500);
+        EXPECT_EQ(onEdge.Residuals->Y.Min, PaddedRange(0, edge).Min) << x.Min << " .. " << x.Max;
+        EXPECT_EQ(onEdge.Residuals->Y.Max, PaddedRange(0, edge).Max) << x.Min << " .. " << x.Max;
+    }
 }
 
 TEST(ChartFrame, PrintChartDescribesAxesPointsFitsAndResiduals) {

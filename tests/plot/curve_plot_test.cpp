@@ -167,7 +167,7 @@ TEST_P(SampleCountTest, PolynomialPlotSamplesTheAccumulatedSteps) {
     LineToCounter counter;
     canvas.SetObserver(&counter);
     PowerReports reports;
-    PlotPolynomial(*state, canvas);
+    PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), canvas);
     EXPECT_EQ(counter.Calls, kAxisLineTos + c.count);
     EXPECT_EQ(canvas.PenX(), c.lastColumn);
     EXPECT_EQ(canvas.PenY(), 220);
@@ -179,7 +179,7 @@ TEST_P(SampleCountTest, SplinePlotSamplesTheAccumulatedSteps) {
     Canvas canvas;
     LineToCounter counter;
     canvas.SetObserver(&counter);
-    PlotSpline(*state, canvas);
+    PlotSpline(SplineFigureOf(*state), canvas);
     EXPECT_EQ(counter.Calls, kAxisLineTos + c.count);
     EXPECT_EQ(canvas.PenX(), c.lastColumn);
 }
@@ -287,7 +287,7 @@ TEST(CurvePlotTest, FewerThanTwoPointsDrawOnlyAxesForTheSpline) {
     for (const Points& points : {Points{}, Points{{1, 2}}}) {
         auto state = StateWithPoints(points);
         Canvas canvas;
-        PlotSpline(*state, canvas);
+        PlotSpline(SplineFigureOf(*state), canvas);
         EXPECT_EQ(canvas.Bits(), axes.Bits());
     }
 }
@@ -297,7 +297,7 @@ TEST(CurvePlotTest, SplinePlotWithMoreThanItsCapacityDrawsOnlyAxes) {
     for (int i = 0; i <= kMaxSplinePoints; ++i) points.push_back({i * 0.5, 1});
     auto state = StateWithPoints(points);
     Canvas canvas;
-    PlotSpline(*state, canvas);
+    PlotSpline(SplineFigureOf(*state), canvas);
     Canvas axes;
     DrawAxes(axes);
     EXPECT_EQ(canvas.Bits(), axes.Bits());
@@ -307,7 +307,7 @@ TEST(CurvePlotTest, NoPointsDrawOnlyAxesForThePolynomial) {
     auto state = StateWithPoints({}, 3);
     state->OlsCoef[0] = 5;
     Canvas canvas;
-    PlotPolynomial(*state, canvas);
+    PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), canvas);
     Canvas axes;
     DrawAxes(axes);
     EXPECT_EQ(canvas.Bits(), axes.Bits());
@@ -317,7 +317,7 @@ TEST(CurvePlotTest, PolynomialBeforeRunLiesOnTheXAxis) {
     auto state = StateWithPoints({{0.37, 4}, {1.2, -3}, {2.5, 1}}, 1);
     Canvas canvas;
     PowerReports reports;
-    PlotPolynomial(*state, canvas);
+    PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), canvas);
     // Samples 0.37 .. 2.47: columns 53 .. 74, the end pixel unpainted.
     for (int c = 0; c < canvas.Width(); ++c)
         EXPECT_EQ(canvas.Pixel(c, 220), c >= 53 && c < 74 ? clGreen : c >= 12 && c <= 350 ? clBlack : clWhite)
@@ -329,7 +329,7 @@ TEST(CurvePlotTest, PolynomialBeforeRunLiesOnTheXAxis) {
 TEST(CurvePlotTest, SplineBeforeRunLeadsFromTheFirstPointToTheXAxis) {
     auto state = StateWithPoints({{1, 5}, {3, 2}});
     Canvas canvas;
-    PlotSpline(*state, canvas);
+    PlotSpline(SplineFigureOf(*state), canvas);
     // From (60, 170) down to the axis row, then along it under the black axis.
     for (int r = 0; r < canvas.Height(); ++r)
         EXPECT_EQ(canvas.Pixel(60, r), r >= 170 && r < 220 ? clBlue : r == 220 ? clBlue : clWhite) << r;
@@ -348,15 +348,15 @@ TEST(CurvePlotTest, SplineThenPolynomialLeaveBothCurves) {
     state->OlsCoef[2] = -0.3;
 
     Canvas splineOnly;
-    PlotSpline(*state, splineOnly);
+    PlotSpline(SplineFigureOf(*state), splineOnly);
     Canvas polynomialOnly;
-    PlotPolynomial(*state, polynomialOnly);
+    PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), polynomialOnly);
     ASSERT_GT(CountOf(splineOnly, clBlue), 30);
     ASSERT_GT(CountOf(polynomialOnly, clGreen), 30);
 
     Canvas both;
-    PlotSpline(*state, both);
-    PlotPolynomial(*state, both);
+    PlotSpline(SplineFigureOf(*state), both);
+    PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), both);
     // Nothing is cleared: the later plot paints over the earlier one only
     // where it paints at all.
     for (int y = 0; y < both.Height(); ++y) {
@@ -379,7 +379,7 @@ TEST_P(ZeroSampleTest, PolynomialAtZeroShowsNoBox) {
     state->OlsCoef[0] = 1;
     PowerReports reports;
     Canvas canvas;
-    PlotPolynomial(*state, canvas);
+    PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), canvas);
     EXPECT_TRUE(reports.Texts().empty());
     const int first = static_cast<int>(10 * GetParam() + 50);
     for (int x = first; x < 59; ++x) EXPECT_EQ(canvas.Pixel(x, 210), clGreen) << x;
@@ -392,7 +392,7 @@ TEST(CurvePlotTest, SplinePlotAtZeroRaisesNoReport) {
     state->SplineCoef[2] = 1;
     PowerReports reports;
     Canvas canvas;
-    PlotSpline(*state, canvas);
+    PlotSpline(SplineFigureOf(*state), canvas);
     EXPECT_TRUE(reports.Texts().empty());
 }
 
@@ -416,11 +416,12 @@ TEST(CurvePlotTest, PolynomialMatchesTheFullTrace) {
     for (const Case& c : cases) {
         auto state = StateWithPoints({{c.first, 0}, {c.last, 0}}, static_cast<int>(c.coef.size()) - 1);
         for (std::size_t i = 0; i < c.coef.size(); ++i) state->OlsCoef[i] = c.coef[i];
+        const PolynomialFigure polynomial = PolynomialFigureOf(*state);
         Canvas plotted;
-        PlotPolynomial(*state, plotted);
+        PlotPolynomial(polynomial, LoadedPoints(*state), plotted);
         Canvas reference;
-        ReferenceTrace(reference, clGreen, c.first, EvaluatePolynomial(*state, c.first), c.last,
-                       [&](double x) { return EvaluatePolynomial(*state, x); });
+        ReferenceTrace(reference, clGreen, c.first, EvaluatePolynomial(polynomial, c.first), c.last,
+                       [&](double x) { return EvaluatePolynomial(polynomial, x); });
         EXPECT_EQ(plotted.Bits(), reference.Bits()) << c.first << " .. " << c.last;
     }
 }
@@ -429,10 +430,11 @@ TEST(CurvePlotTest, SplineMatchesTheFullTrace) {
     auto state = StateWithPoints({{-900, 2}, {-5.5, 8}, {12, -4}, {700, 1}});
     const double coef[] = {0, 0, 0.01, 8, 0.002, -0.05, 0.1, 6, 0, 0, -0.02, 3};
     for (int i = 0; i < 12; ++i) state->SplineCoef[i] = coef[i];
+    const SplineFigure spline = SplineFigureOf(*state);
     Canvas plotted;
-    PlotSpline(*state, plotted);
+    PlotSpline(spline, plotted);
     Canvas reference;
-    ReferenceTrace(reference, clBlue, -900, 2, 700, [&](double x) { return *EvaluateSpline(*state, x); });
+    ReferenceTrace(reference, clBlue, -900, 2, 700, [&](double x) { return *EvaluateSpline(spline, x); });
     EXPECT_EQ(plotted.Bits(), reference.Bits());
     EXPECT_GT(CountOf(plotted, clBlue), 100);
 }
@@ -442,7 +444,7 @@ TEST(CurvePlotTest, HugeValuesAreClampedNotFatal) {
     auto steep = StateWithPoints({{-3, 0}, {3, 0}}, 1);
     steep->OlsCoef[1] = 1e300;
     Canvas canvas;
-    PlotPolynomial(*steep, canvas);
+    PlotPolynomial(PolynomialFigureOf(*steep), LoadedPoints(*steep), canvas);
     EXPECT_GT(CountOf(canvas, clGreen), 0);  // the jump across the picture at x = 0
 
     // A power beyond the range of a double: reported once, then infinite.
@@ -450,7 +452,7 @@ TEST(CurvePlotTest, HugeValuesAreClampedNotFatal) {
     far->OlsCoef[2] = 1;
     PowerReports reports;
     Canvas other;
-    PlotPolynomial(*far, other);
+    PlotPolynomial(PolynomialFigureOf(*far), LoadedPoints(*far), other);
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"pow: OVERFLOW error"});
 }
 
@@ -458,7 +460,7 @@ TEST(CurvePlotTest, FaultOfAnEvaluationEndsThePlotAfterTheAxes) {
     auto state = StateWithPoints({{2, 0}, {4, 0}}, 1);
     state->OlsCoef[1] = 1e308;  // 2e308 does not fit a double when stored
     Canvas canvas;
-    EXPECT_THROW(PlotPolynomial(*state, canvas), EOverflow);
+    EXPECT_THROW(PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), canvas), EOverflow);
     Canvas axes;
     DrawAxes(axes);
     EXPECT_EQ(canvas.Bits(), axes.Bits());
@@ -472,7 +474,7 @@ TEST(CurvePlotTest, FaultMidCurveKeepsWhatWasDrawn) {
     Canvas canvas;
     LineToCounter counter;
     canvas.SetObserver(&counter);
-    EXPECT_THROW(PlotPolynomial(*state, canvas), EOverflow);
+    EXPECT_THROW(PlotPolynomial(PolynomialFigureOf(*state), LoadedPoints(*state), canvas), EOverflow);
     // Samples -3 .. 17.9: 210 of them were drawn before the one that faulted.
     EXPECT_EQ(counter.Calls, kAxisLineTos + 210);
     EXPECT_GT(CountOf(canvas, clGreen), 0);
@@ -489,13 +491,13 @@ TEST(CurvePlotTest, OrdinaryRangesEvaluateSamplesOffThePicture) {
     left->SplineCoef[6] = 1e307;
     left->SplineCoef[7] = 1e308;
     Canvas canvas;
-    EXPECT_THROW(PlotSpline(*left, canvas), EOverflow);
+    EXPECT_THROW(PlotSpline(SplineFigureOf(*left), canvas), EOverflow);
 
     // Right of the picture: 3e306 x no longer fits a double from x = 59.93.
     auto right = StateWithPoints({{2, 0}, {61, 0}}, 1);
     right->OlsCoef[1] = 3e306;
     Canvas other;
-    EXPECT_THROW(PlotPolynomial(*right, other), EOverflow);
+    EXPECT_THROW(PlotPolynomial(PolynomialFigureOf(*right), LoadedPoints(*right), other), EOverflow);
 }
 
 }  // namespace

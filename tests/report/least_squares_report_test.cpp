@@ -17,13 +17,14 @@ namespace {
 
 using testing::DataFilePoints;
 using testing::JacobiConditionNumber;
+using testing::LeastSquaresReportOf;
 using testing::LeastSquaresRun;
 using testing::Points;
 using testing::SameBits;
 using testing::StateWithPoints;
 
 LeastSquaresReport ReportOf(const ComputationState& state) {
-    return std::get<LeastSquaresReport>(ReportLeastSquares(state));
+    return std::get<LeastSquaresReport>(LeastSquaresReportOf(state));
 }
 
 Points Sampled(int count, double first, double step) {
@@ -88,7 +89,7 @@ TEST(ReportLeastSquares, FittedValuesAreTheResultBoxes) {
     auto state = LeastSquaresRun(Sampled(30, -1.5, 0.1), 6);
     const auto report = ReportOf(*state);
     testing::PowerReportRecorder reports;  // x = 0 is among the points
-    for (const auto& p : report.Points) EXPECT_TRUE(SameBits(p.Fitted, EvaluatePolynomial(*state, p.X))) << p.X;
+    for (const auto& p : report.Points) EXPECT_TRUE(SameBits(p.Fitted, EvaluatePolynomial(PolynomialFigureOf(*state), p.X))) << p.X;
 }
 
 TEST(ReportLeastSquares, CollinearPointsFitExactly) {
@@ -127,7 +128,7 @@ TEST(ReportLeastSquares, ConstantDataHasNoRSquared) {
 // sqrt(14 / 3), the standard error of a0 s / sqrt(4), and the scaled normal
 // matrix [1] has condition 1.
 TEST(ReportLines, LeastSquaresLinesInOrder) {
-    const auto lines = ReportLines(ReportLeastSquares(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
+    const auto lines = ReportLines(LeastSquaresReportOf(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
     const std::vector<std::string> expected = {
         "report ols degree 0 points 4",
         "rss 14",
@@ -151,7 +152,7 @@ TEST(ReportLines, LeastSquaresLinesInOrder) {
 // Interpolation leaves no degree of freedom: no residual SD, and so no
 // standard errors, while the digits are still measured.
 TEST(ReportLines, InterpolationHasNoStandardErrors) {
-    const auto lines = ReportLines(ReportLeastSquares(*LeastSquaresRun({{0, 1}, {1, 3}}, 1)));
+    const auto lines = ReportLines(LeastSquaresReportOf(*LeastSquaresRun({{0, 1}, {1, 3}}, 1)));
     EXPECT_EQ(lines[3], "residual-sd n/a");
     EXPECT_EQ(lines[10], "coefficient\t0\t1\tn/a\t15");
     EXPECT_EQ(lines[11], "coefficient\t1\t2\tn/a\t15");
@@ -261,7 +262,7 @@ TEST(DigitsStatement, NamesTheCoefficientsWithoutDigits) {
 
 // The dialog's coefficient rows: value, standard error, digits.
 TEST(ReportTable, OneRowPerCoefficient) {
-    const ReportTable table = ReportTableOf(ReportLeastSquares(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
+    const ReportTable table = ReportTableOf(LeastSquaresReportOf(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
     EXPECT_EQ(table.CoefficientHeaders, (std::vector<std::string>{"value", "standard error", "correct digits"}));
     EXPECT_EQ(table.CoefficientRows, (std::vector<std::vector<std::string>>{{"3", "1.08012344973464", "15"}}));
 }

@@ -11,7 +11,9 @@
 namespace curvefit {
 namespace {
 
+using testing::LeastSquaresReportOf;
 using testing::LeastSquaresRun;
+using testing::SplineReportOf;
 using testing::SplineRun;
 
 std::string SummaryValue(const ReportTable& table, const std::string& label) {
@@ -24,7 +26,7 @@ std::string SummaryValue(const ReportTable& table, const std::string& label) {
 
 // The same figures as the lines, as cells: the degree-0 fit of y = 1, 2, 3, 6.
 TEST(ReportTableOf, LeastSquaresSummaryStatementAndRows) {
-    const ReportTable table = ReportTableOf(ReportLeastSquares(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
+    const ReportTable table = ReportTableOf(LeastSquaresReportOf(*LeastSquaresRun({{0, 1}, {1, 2}, {2, 3}, {3, 6}}, 0)));
     EXPECT_EQ(SummaryValue(table, "Fit"), "least-squares polynomial of degree 0");
     EXPECT_EQ(SummaryValue(table, "Points"), "4");
     EXPECT_EQ(SummaryValue(table, "Residual sum of squares"), "14");
@@ -43,7 +45,7 @@ TEST(ReportTableOf, LeastSquaresSummaryStatementAndRows) {
 TEST(ReportTableOf, LeastSquaresWithoutDigitsSaysSo) {
     testing::Points points;
     for (int k = 1; k <= 20; ++k) points.push_back({static_cast<double>(k), 1.0 / k});
-    const ReportTable table = ReportTableOf(ReportLeastSquares(*LeastSquaresRun(points, 19)));
+    const ReportTable table = ReportTableOf(LeastSquaresReportOf(*LeastSquaresRun(points, 19)));
     EXPECT_NE(table.Statement.find("no correct significant digit"), std::string::npos) << table.Statement;
     EXPECT_NE(table.Statement.find("lower degree"), std::string::npos) << table.Statement;
     EXPECT_EQ(SummaryValue(table, "Adjusted R²"), "n/a");
@@ -51,7 +53,7 @@ TEST(ReportTableOf, LeastSquaresWithoutDigitsSaysSo) {
 
 // One row per point; the jump columns are filled at the inner knots only.
 TEST(ReportTableOf, SplineRowsPerPoint) {
-    const FitReport fit = ReportSpline(*SplineRun({{1, 2}, {3, 4}, {4, 1}, {6, 0}}));
+    const FitReport fit = SplineReportOf(*SplineRun({{1, 2}, {3, 4}, {4, 1}, {6, 0}}));
     const SplineReport& report = std::get<SplineReport>(fit);
     const ReportTable table = ReportTableOf(fit);
     EXPECT_EQ(SummaryValue(table, "Consistent"), "yes");
@@ -71,7 +73,7 @@ TEST(ReportTableOf, SplineRowsPerPoint) {
 }
 
 TEST(ReportTableOf, TwoPointSplineHasNoJumpToShow) {
-    const ReportTable table = ReportTableOf(ReportSpline(*SplineRun({{0, 0}, {1, 1}})));
+    const ReportTable table = ReportTableOf(SplineReportOf(*SplineRun({{0, 0}, {1, 1}})));
     EXPECT_EQ(SummaryValue(table, "Largest jump of S"), "n/a (no inner knot)");
     ASSERT_EQ(table.Rows.size(), 2u);
     EXPECT_EQ(table.Rows[1][4], "");

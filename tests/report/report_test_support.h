@@ -1,5 +1,6 @@
-// Helpers of the report tests: states as a Run leaves them, a points file
-// loaded as the program loads it, and an independent 2-norm condition number.
+// Helpers of the report tests: states as a Run leaves them and their reports,
+// a points file loaded as the program loads it, and an independent 2-norm
+// condition number.
 #pragma once
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "dataset/point_file.h"
 #include "ols/ols_fit.h"
 #include "platform/grid_model.h"
+#include "report/fit_report.h"
 #include "spline/assembly.h"
 #include "spline/spline_run.h"
 #include "tests/support/state_support.h"
@@ -34,6 +36,12 @@ inline std::unique_ptr<ComputationState> SplineRun(const Points& points) {
     SolveSplineAndShow(*state, grid);
     return state;
 }
+
+// The report of the fit a Run left in the state, taken as the window takes it.
+inline FitReport LeastSquaresReportOf(const ComputationState& state) {
+    return ReportLeastSquares(LoadedPoints(state), PolynomialFigureOf(state));
+}
+inline FitReport SplineReportOf(const ComputationState& state) { return ReportSpline(SplineFigureOf(state)); }
 
 // A file of data/ read, parsed and sorted as a load does.
 inline Points DataFilePoints(const std::string& name) {

@@ -17,10 +17,11 @@ namespace {
 
 using testing::DataFilePoints;
 using testing::Points;
+using testing::SplineReportOf;
 using testing::SplineRun;
 using testing::StateWithPoints;
 
-SplineReport ReportOf(const ComputationState& state) { return std::get<SplineReport>(ReportSpline(state)); }
+SplineReport ReportOf(const ComputationState& state) { return std::get<SplineReport>(SplineReportOf(state)); }
 
 void ExpectEveryFigureWithinScale(const SplineReport& report) {
     const double tolerance = kConsistencyTolerance;
@@ -50,7 +51,7 @@ TEST(ReportSpline, WorkedExampleIsConsistent) {
 
     ASSERT_EQ(report.Points.size(), 3u);
     for (const SplinePointError& p : report.Points) {
-        const double s = *EvaluateSpline(*state, p.X);
+        const double s = *EvaluateSpline(SplineFigureOf(*state), p.X);
         EXPECT_EQ(p.Fitted, s) << p.X;
         EXPECT_EQ(p.Error, std::fabs(s - p.Y)) << p.X;
     }
@@ -141,7 +142,7 @@ TEST(ReportSpline, FlatDataIsConsistent) {
 
 // Two points: a single cubic, nothing to jump.
 TEST(ReportLines, TwoPointSplineHasNoJumps) {
-    const auto lines = ReportLines(ReportSpline(*SplineRun({{1, 2}, {3, 4}})));
+    const auto lines = ReportLines(SplineReportOf(*SplineRun({{1, 2}, {3, 4}})));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "report spline points 2");
     EXPECT_EQ(lines[1], "max-jump-value n/a");

@@ -59,16 +59,17 @@ TEST(SplineReference, AgreesWithTheSecondDerivativeForm) {
             high = std::max(high, p.second);
         }
         const double tolerance = 1e-6 * std::max(high - low, 1e-300);
+        const SplineFigure spline = SplineFigureOf(*state);
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             for (int s = 0; s < 8; ++s) {
                 const double x = points[i].first + (points[i + 1].first - points[i].first) * s / 8;
-                const auto y = EvaluateSpline(*state, x);
+                const auto y = EvaluateSpline(spline, x);
                 ASSERT_TRUE(y.has_value()) << x;
                 EXPECT_NEAR(*y, static_cast<double>(reference(x)), tolerance)
                     << "seed " << c.seed << ", x = " << x;
             }
         }
-        const auto end = EvaluateSpline(*state, points.back().first);
+        const auto end = EvaluateSpline(spline, points.back().first);
         ASSERT_TRUE(end.has_value());
         EXPECT_NEAR(*end, points.back().second, tolerance) << "seed " << c.seed;
     }

@@ -140,9 +140,10 @@ TEST(SolveSplineAndShow, ZeroAndTinyPivotsAreExchangedAway) {
         const ReferenceNaturalSpline reference(points);
         const double first = points.front().first;
         const double last = points.back().first;
+        const SplineFigure spline = SplineFigureOf(*state);
         for (int s = 0; s <= 40; ++s) {
             const double x = first + (last - first) * s / 40;
-            const auto y = EvaluateSpline(*state, x);
+            const auto y = EvaluateSpline(spline, x);
             ASSERT_TRUE(y.has_value()) << x;
             EXPECT_NEAR(*y, static_cast<double>(reference(x)), 1e-9) << "at x = " << x;
         }
@@ -231,8 +232,9 @@ TEST(SolveSplineAndShow, LargestSplineFillsTheTable) {
     EXPECT_EQ(grid.Cell(0, kMaxSplinePoints - 1), std::to_string(kMaxSplinePoints - 1));
     EXPECT_EQ(grid.Cell(4, kMaxSplinePoints - 1), FloatToStr(state->SplineCoef[4 * (kMaxSplinePoints - 1) - 1]));
     const ReferenceNaturalSpline reference(points);
-    for (const auto& [x, y] : points) EXPECT_NEAR(*EvaluateSpline(*state, x), y, 1e-9);
-    EXPECT_NEAR(*EvaluateSpline(*state, 5.05), static_cast<double>(reference(5.05L)), 1e-7);
+    const SplineFigure spline = SplineFigureOf(*state);
+    for (const auto& [x, y] : points) EXPECT_NEAR(*EvaluateSpline(spline, x), y, 1e-9);
+    EXPECT_NEAR(*EvaluateSpline(spline, 5.05), static_cast<double>(reference(5.05L)), 1e-7);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -154,24 +155,6 @@ TEST_F(ChartWindowTest, TheChartOnlyReadsAndShowsNoBox) {
     EXPECT_TRUE(QFile::exists(file));
 }
 
-// After a least-squares fit a spline Run stores the degree box's value as
-// the degree; the chart still draws the fit of its own degree.
-TEST_F(ChartWindowTest, ThePolynomialIsTheFitOfItsOwnDegree) {
-    Load(WriteFile("smooth.txt", kSmooth));
-    UseOls();
-    Paste(*Form->Edit5, "1");
-    Run();
-    ChartWindow& chart = OpenChart();
-    const Lines line = ChartLines();
-    UseSpline();
-    Paste(*Form->Edit5, "5");
-    Run();  // the spline; OlsDegree is now 5
-    ASSERT_EQ(State->OlsDegree, 5);
-    EXPECT_EQ(ChartLine("polynomial").rfind("chart polynomial degree 1 ", 0), 0u);
-    EXPECT_EQ(ChartLine("residuals"), line[5]);
-    EXPECT_TRUE(chart.Frame()->Spline.has_value());
-}
-
 // Ctrl+G from every box and the table opens the chart, and the box or the
 // table does nothing with the key.
 TEST_F(ChartWindowTest, CtrlGOpensTheChartFromAnyBoxOrTheTableAndTakesNothingFromThem) {
@@ -253,40 +236,55 @@ TEST_F(ChartWindowTest, KeysZoomPanAndReset) {
     EXPECT_EQ(chart.Frame()->View.Y.Max, whole.Y.Max);
 }
 
-// The wheel zooms about the pointer: the value under it stays under it.
-// A drag zooms to its band, Shift+drag pans, a double-click resets.
+// The window hands the mouse to the chart's arithmetic (plot/chart_screen.h):
+// the wheel zooms about the pointer, a drag zooms to its band unless it is
+// a click, Shift+drag pans, a double-click resets; the status line reads
+// out where the pointer is.
 TEST_F(ChartWindowTest, MouseZoomsAboutThePointerToABandPansAndResets) {
     ChartWindow& chart = BothFits();
     chart.resize(760, 560);
     QApplication::processEvents();
     QWidget* viewport = chart.Canvas->viewport();
     const QRectF plot = chart.Scene->PlotArea();
-    const QPoint at = chart.Canvas->mapFromScene(plot.left() + plot.width() * 0.3, plot.top() + plot.height() * 0.6);
-    const auto xAt = [&chart, &plot](double sx) {
-        return ValueAt(chart.Frame()->View.X, plot.left(), plot.right(), sx);
+    const auto scene = [&chart](QPoint at) {
+        const QPointF p = chart.Canvas->mapToScene(at);
+        return ScreenPoint{p.x(), p.y()};
     };
-    const double before = xAt(chart.Canvas->mapToScene(at).x());
+    const QPoint at = chart.Canvas->mapFromScene(plot.left() + plot.width() * 0.3, plot.top() + plot.height() * 0.6);
+    const ChartView expected = *ZoomedAtPointer(*chart.Frame(), chart.Layout(), 1.25, scene(at));
     QWheelEvent wheel(QPointF(at), viewport->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
     EXPECT_TRUE(chart.Zoomed());
-    EXPECT_NEAR(xAt(chart.Canvas->mapToScene(at).x()), before, 1e-9);
+    EXPECT_EQ(chart.Frame()->View.X.Min, expected.X.Min);
+    EXPECT_EQ(chart.Frame()->View.Y.Max, expected.Y.Max);
+    QTest::mouseMove(viewport, at);
+    EXPECT_EQ(chart.Status->text(), chart.ReadoutAt(chart.Canvas->mapToScene(at)));
+    EXPECT_EQ(chart.Status->text().toStdString().rfind("x = ", 0), 0u);
+    EXPECT_EQ(chart.ReadoutAt(QPointF(1, 1)), ChartWindow::Hint());
 
-    // A band from 20% to 60% of the plot's width and height.
+    // A drag across 20% to 60% of the plot's width and height zooms to it;
+    // one 100 x 2 or 2 x 100 pixels is a click.
     chart.ResetView();
     const ChartView whole = chart.Frame()->View;
     const QPoint from = chart.Canvas->mapFromScene(plot.left() + plot.width() * 0.2, plot.top() + plot.height() * 0.2);
     const QPoint to = chart.Canvas->mapFromScene(plot.left() + plot.width() * 0.6, plot.top() + plot.height() * 0.6);
+    for (const QPoint move : {QPoint(100, 2), QPoint(2, 100)}) {
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(viewport, from + move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + move);
+        EXPECT_FALSE(chart.Zoomed()) << move.x() << " x " << move.y();
+    }
+    const ChartView band = *ZoomedToBand(*chart.Frame(), chart.Layout(), scene(from), scene(to));
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(viewport, to);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
-    const ChartView band = chart.Frame()->View;
+    EXPECT_EQ(chart.Frame()->View.X.Min, band.X.Min);
+    EXPECT_EQ(chart.Frame()->View.X.Max, band.X.Max);
+    EXPECT_EQ(chart.Frame()->View.Y.Min, band.Y.Min);
+    EXPECT_EQ(chart.Frame()->View.Y.Max, band.Y.Max);
     const double width = whole.X.Max - whole.X.Min;
     EXPECT_NEAR(band.X.Min, whole.X.Min + 0.2 * width, 0.01 * width);
-    EXPECT_NEAR(band.X.Max, whole.X.Min + 0.6 * width, 0.01 * width);
-    const double height = whole.Y.Max - whole.Y.Min;
-    EXPECT_NEAR(band.Y.Max, whole.Y.Max - 0.2 * height, 0.01 * height);
-    EXPECT_NEAR(band.Y.Min, whole.Y.Max - 0.6 * height, 0.01 * height);
 
     // Shift+drag 100 pixels left: the view moves right by that share.
     const double share = 100 / chart.Scene->PlotArea().width();
@@ -296,31 +294,10 @@ TEST_F(ChartWindowTest, MouseZoomsAboutThePointerToABandPansAndResets) {
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ShiftModifier, middle - QPoint(100, 0));
     const ChartView panned = chart.Frame()->View;
     EXPECT_NEAR(panned.X.Min - band.X.Min, share * (band.X.Max - band.X.Min), 1e-9 * width);
-    EXPECT_NEAR(panned.Y.Min, band.Y.Min, 1e-12 * height);
+    EXPECT_NEAR(panned.Y.Min, band.Y.Min, 1e-12 * (whole.Y.Max - whole.Y.Min));
 
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, middle);
     EXPECT_FALSE(chart.Zoomed());
-}
-
-TEST_F(ChartWindowTest, HoveringShowsThePointerAndTheNearestPointWithItsResidual) {
-    ChartWindow& chart = BothFits();
-    const QRectF plot = chart.Scene->PlotArea();
-    const ChartView view = chart.Frame()->View;
-    // The point (13, 4.13) on the screen, and 3 pixels from it.
-    const QPointF point(PositionOf(view.X, plot.left(), plot.right(), 13),
-                        PositionOf(view.Y, plot.bottom(), plot.top(), 4.13));
-    const std::string near = chart.ReadoutAt(point + QPointF(3, 2)).toStdString();
-    EXPECT_EQ(near.rfind("point 5: x = 13, y = 4.13, residual = ", 0), 0u) << near;
-    // Far from every point: the pointer's x and y to a pixel's precision.
-    const QPointF empty(plot.left() + 1, plot.top() + 1);
-    const std::string where = chart.ReadoutAt(empty).toStdString();
-    EXPECT_EQ(where.rfind("x = ", 0), 0u) << where;
-    EXPECT_NE(where.find(", y = "), std::string::npos) << where;
-    // Over the residual pane the y is the residual.
-    const QRectF pane = chart.Scene->ResidualArea();
-    EXPECT_NE(chart.ReadoutAt(QPointF(pane.left() + 1, pane.top() + 1)).toStdString().find(", residual = "),
-              std::string::npos);
-    EXPECT_EQ(chart.ReadoutAt(QPointF(1, 1)), ChartWindow::Hint());
 }
 
 bool HasInk(const QImage& image) {
@@ -346,13 +323,22 @@ TEST_F(ChartWindowTest, SavedChartsLoadBackAsPngSvgAndPdf) {
     EXPECT_EQ(picture.size(), shown * 2);
     EXPECT_TRUE(HasInk(picture));
 
+    // An SVG of a 760 x 560 chart declares that size (in millimetres at 96
+    // units an inch) and draws in a box of it.
     const QString svg = Scratch.path() + "/chart.SVG";
     Modal.Answer(svg.toStdString());
-    chart.SaveChartCommand(QSize(640, 400));
+    chart.SaveChartCommand(QSize(760, 560));
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch size =
+        QRegularExpression(R"(<svg[^>]*\swidth="([0-9.]+)mm"\s+height="([0-9.]+)mm")").match(svgFile.readAll());
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_NEAR(size.captured(1).toDouble() * 96 / 25.4, 760, 0.01);
+    EXPECT_NEAR(size.captured(2).toDouble() * 96 / 25.4, 560, 0.01);
     QSvgRenderer drawing(svg);
     ASSERT_TRUE(drawing.isValid());
-    EXPECT_EQ(drawing.viewBoxF(), QRectF(0, 0, 640, 400));
-    QImage rendered(640, 400, QImage::Format_RGB32);
+    EXPECT_EQ(drawing.viewBoxF(), QRectF(0, 0, 760, 560));
+    QImage rendered(760, 560, QImage::Format_RGB32);
     rendered.fill(Qt::white);
     QPainter painter(&rendered);
     drawing.render(&painter);
@@ -411,6 +397,24 @@ TEST_F(ChartWindowTest, CopyChartPutsThePictureOnTheClipboard) {
     const QImage image = QGuiApplication::clipboard()->image();
     EXPECT_EQ(image.size(), chart.Scene->Size().toSize() * 2);
     EXPECT_TRUE(HasInk(image));
+}
+
+// An export is sampled for its picture, not for the window: a spline
+// that swings up and down at every knot gets a sample in every pixel column
+// of the PNG (twice the chart's units) that it spans.
+TEST_F(ChartWindowTest, AnExportedFastOscillatingFitHasASampleForEveryPictureColumn) {
+    std::string zigzag;
+    for (int k = 0; k < kMaxSplinePoints; ++k) zigzag += std::to_string(k) + (k % 2 ? ",1\n" : ",-1\n");
+    Load(WriteFile("zigzag.txt", zigzag));
+    Run();
+    ChartWindow& chart = OpenChart();
+    ChartScene picture;
+    const std::optional<ChartFrame> frame = chart.DrawInto(picture, QSizeF(760, 560));
+    ASSERT_TRUE(frame && frame->Spline);
+    const ChartView view = frame->View;
+    const double spanned = (kMaxSplinePoints - 1) / (view.X.Max - view.X.Min) * picture.PlotArea().width();
+    EXPECT_GE(static_cast<double>(frame->Spline->Samples), spanned * kChartPictureScale);
+    EXPECT_GT(spanned * kChartPictureScale, 1000);
 }
 
 TEST(ChartExport, TheFormatIsTheNamesEndingInAnyCase) {

@@ -1,8 +1,6 @@
-#include "ui/chart_source.h"
+#include "plot/chart_source.h"
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 #include "ols/ols_eval.h"
@@ -33,31 +31,35 @@ std::string NoPointsReason(const LastRun& record) {
 
 ChartContent ChartContentOf(const LastRun& record, const ComputationState& state, const std::string& path) {
     ChartContent content;
-    const int n = std::clamp(state.PointCount, 0, kMaxPoints);
+    const PointRows points = LoadedPoints(state);
     // While a load runs the state still holds the points it is replacing.
-    if (n == 0 || record.LastLoadOutcome() == LastRun::LoadOutcome::Loading) {
+    if (points.empty() || record.LastLoadOutcome() == LastRun::LoadOutcome::Loading) {
         content.NoneReason = NoPointsReason(record);
         return content;
     }
     ChartInput& input = content.Input;
     input.Title = FileName(path);
-    for (int k = 0; k < n; ++k) input.Points.push_back({state.PointTable[k][0], state.PointTable[k][1]});
+    input.Points.reserve(points.size());
+    for (const auto& point : points) input.Points.push_back({point[0], point[1]});
     if (record.HasSpline()) {
-        input.Spline = [&state](double x) { return EvaluateSpline<QuietArithmetic>(state, x).value_or(std::nan("")); };
+        input.Spline = [spline = HeldSpline(SplineFigureOf(state))](double x) {
+            return EvaluateSpline<QuietArithmetic>(spline.Figure(), x).value_or(std::nan(""));
+        };
     }
     if (const std::optional<int> degree = record.PolynomialDegree()) {
         input.Degree = *degree;
-        if (state.OlsDegree == *degree) {
-            input.Polynomial = [&state](double x) { return EvaluatePolynomial<QuietArithmetic>(state, x); };
-        } else {
-            // A spline Run after the fit stored the degree box's value in
-            // OlsDegree; OlsCoef still holds the fit, of its own degree.
-            auto fit = std::make_shared<ComputationState>(state);
-            fit->OlsDegree = *degree;
-            input.Polynomial = [fit](double x) { return EvaluatePolynomial<QuietArithmetic>(*fit, x); };
-        }
+        // Of the fit's own degree: a spline Run after the fit stored the
+        // degree box's value in OlsDegree, and OlsCoef still holds the fit.
+        input.Polynomial = [polynomial = HeldPolynomial(PolynomialFigure(*degree, state.OlsCoef))](double x) {
+            return EvaluatePolynomial<QuietArithmetic>(polynomial.Figure(), x);
+        };
     }
     return content;
+}
+
+std::string SuggestedName(const std::string& title) {
+    const std::string stem = title.substr(0, title.rfind('.'));
+    return stem.empty() ? "chart.png" : stem + "-chart.png";
 }
 
 }  // namespace curvefit
