@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "core/computation_state.h"
@@ -73,6 +72,25 @@ double SolvedUnknown(double rhs, double sum, double diagonal) {
     return A::Store(A::Div(A::Sub(rhs, sum), diagonal));
 }
 
+// The rows first .. last - 1 in ascending order, as a range-for reads them.
+// (std::views::iota would do, but clang 14 cannot compile it over
+// libstdc++ 12's ranges, and the fuzz build uses clang.)
+struct RowRange {
+    struct Iterator {
+        int Row;
+        int operator*() const { return Row; }
+        Iterator& operator++() {
+            ++Row;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return Row != other.Row; }
+    };
+    int First;
+    int Last;
+    Iterator begin() const { return {First}; }
+    Iterator end() const { return {Last}; }
+};
+
 // The row to exchange row k with: of the candidate rows (below k, in
 // ascending order) the first that holds the largest magnitude in column k,
 // when |M[k][k]| < threshold times that magnitude; -1 when no exchange is
@@ -97,7 +115,7 @@ int SmallPivotExchangeRow(const AugmentedMatrix& M, int k, double threshold, con
 // SmallPivotExchangeRow chooses among all rows below it (through L).
 // Returns the row exchanged with, or -1.
 inline int ExchangeSmallPivot(AugmentedMatrix& M, int L, int k, double threshold) {
-    const int exchanged = SmallPivotExchangeRow(M, k, threshold, std::views::iota(k + 1, L + 1));
+    const int exchanged = SmallPivotExchangeRow(M, k, threshold, RowRange{k + 1, L + 1});
     if (exchanged >= 0)
         for (int c = 0; c <= L + 1; ++c) std::swap(M[k][c], M[exchanged][c]);
     return exchanged;

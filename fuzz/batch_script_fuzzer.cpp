@@ -47,8 +47,8 @@ std::vector<std::string> OpenablePaths;
 
 // The one window of the run with what it acts on. Never destroyed: it lives
 // as long as the process, as the window of curvefit-batch does.
-struct Session {
-    Session() : Modal(Boxes), App(curvefit::TitleFromExecutable(kProgram), Modal) {
+struct FuzzSession {
+    FuzzSession() : Modal(Boxes), App(curvefit::TitleFromExecutable(kProgram), Modal) {
         State->Reset();
         State->OlsDegree = 0;
         // Not shown: painting after every command, which no transcript
@@ -64,7 +64,7 @@ struct Session {
     std::unique_ptr<curvefit::ComputationState> State = std::make_unique<curvefit::ComputationState>();
     std::unique_ptr<curvefit::TForm1> Form;
 };
-Session* TheSession = nullptr;
+FuzzSession* TheSession = nullptr;
 
 std::string ScratchPath(const std::string& name) {
     return QDir(Scratch->path()).absoluteFilePath(QString::fromStdString(name)).toStdString();
@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // leaves it for a look at its files).
     std::atexit([] { delete Scratch; });
     MakeFiles();
-    TheSession = new Session();
+    TheSession = new FuzzSession();
     return 0;
 }
 
@@ -236,7 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A first line "# comma" reads and writes numbers with a decimal comma.
     SetDecimalSeparator(script.rfind("# comma\n", 0) == 0 ? ',' : '.');
 
-    Session& session = *TheSession;
+    FuzzSession& session = *TheSession;
     std::ostringstream out;
     std::ostringstream err;
     {
