@@ -46,8 +46,7 @@ protected:
     void Load(const std::string& text) {
         LineList lines;
         lines.SetText(text);
-        ParsePoints(lines, *State);
-        State->PointCount = lines.Count();
+        StorePoints(ParsePoints(lines), *State);
         SortPointsByX(*State);
     }
 
@@ -56,7 +55,7 @@ protected:
         LineList lines;
         lines.SetText(text);
         try {
-            ParsePoints(lines, *State);
+            StorePoints(ParsePoints(lines), *State);
             ADD_FAILURE() << "no conversion error for " << text;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.message(), message);
@@ -90,7 +89,7 @@ TEST_F(PointFileTest, EqualXKeepFileOrder) {
 TEST_F(PointFileTest, SortLooksOnlyAtPointCount) {
     LineList lines;
     lines.SetText("5,1\n4,2\n3,3\n2,4");
-    ParsePoints(lines, *State);
+    StorePoints(ParsePoints(lines), *State);
     State->PointCount = 2;
     SortPointsByX(*State);
     EXPECT_EQ(Stored(*State, 4), (Points{{4, 2}, {5, 1}, {3, 3}, {2, 4}}));
@@ -188,7 +187,8 @@ TEST_F(PointFileTest, ParseNeverWritesPastThePointTable) {
     LineList lines;
     lines.SetText(text);
     ASSERT_TRUE(ExceedsPointCapacity(lines));
-    ParsePoints(lines, *State);
+    StorePoints(ParsePoints(lines), *State);
+    EXPECT_EQ(State->PointCount, kMaxPoints);
     EXPECT_EQ(State->PointTable[kMaxPoints - 1][0], kMaxPoints - 1);
     // The next array starts right after the table and stays zero.
     EXPECT_EQ(State->SplineSystem[0][0], 0);
