@@ -19,6 +19,16 @@
 
 namespace curvefit {
 
+std::optional<LoadProblem> ImportFileProblem(const std::string& fileName, const DelimitedLayout& layout,
+                                             ColumnChoice columns) {
+    try {
+        FileByteSource source(fileName);
+        return FindLoadProblem(source, "file", layout, columns);
+    } catch (const Exception& error) {
+        return LoadProblem{0, error.message()};
+    }
+}
+
 Session::Session(ComputationState& state, SessionView& view, ModalInteraction& modal)
     : State(state), View(view), Modal(modal) {}
 

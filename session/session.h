@@ -35,6 +35,12 @@ constexpr int kImportPreviewRows = 20;
 // The name box's text after Paste Points.
 inline const std::string kClipboardName = "(clipboard)";
 
+// What loading the file with these columns would raise, as the preview
+// marks it before OK: the first bad row, a row of another column count, too
+// many rows, a file no longer readable.
+std::optional<LoadProblem> ImportFileProblem(const std::string& fileName, const DelimitedLayout& layout,
+                                             ColumnChoice columns);
+
 class Session {
 public:
     // state: normally GlobalState(). The view and the modal interaction are

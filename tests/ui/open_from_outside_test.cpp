@@ -147,7 +147,7 @@ TEST_F(OpenFromOutsideTest, FileArgumentLeavesTheDialogAsItWas) {
     // The next "..." asks the user again.
     LoadCancelled();
     EXPECT_EQ(Modal.Filters, Strings{"文字檔（*.TXT）|*.TXT"});
-    EXPECT_EQ(State->PointCount, 0);
+    EXPECT_EQ(State->PointCount, 2);  // the Cancel keeps the points
 }
 
 TEST_F(OpenFromOutsideTest, DropOfOneFileLoadsItInTheSelectedMethod) {
