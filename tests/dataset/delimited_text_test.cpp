@@ -185,8 +185,9 @@ TEST(DelimitedText, EveryBadInputHasItsOwnSentence) {
         {"quoted_line_break_in_a_row", "x,y\n1,2\n3,\"4\nmessage: INJECTED\"\n",
          "Line 3, column 2 (y): '4\\nmessage: INJECTED' is not a number (the line reads "
          "'3,\"4\\nmessage: INJECTED\"')"},
+        // A quoted CR is read as a line break, as LF.
         {"quoted_cr_and_tab", "1;2\n3;\"4\r\t5\"\n",
-         "Line 2, column 2: '4\\r\\t5' is not a number (the line reads '3;\"4\\r\\t5\"')"},
+         "Line 2, column 2: '4\\n\\t5' is not a number (the line reads '3;\"4\\n\\t5\"')"},
         {"tabs_of_a_pasted_row", "x\ty\n1\t2\n3\tabc\n",
          "Line 3, column 2 (y): 'abc' is not a number (the line reads '3\\tabc')"},
         // A row with a field too many or too few would give a point from
@@ -300,7 +301,7 @@ TEST(DelimitedText, ThePreviewShowsEachTextOnOneShortLine) {
     EXPECT_EQ(shown.substr(0, 7), "\"\\n\\n\\n");
     EXPECT_EQ(shown.substr(shown.size() - 3), "...");
     ASSERT_EQ(preview.Rows.size(), 2u);
-    EXPECT_EQ(preview.Rows[0].Fields, (Strings{"1", "a\\tb\\rc\\nd"}));
+    EXPECT_EQ(preview.Rows[0].Fields, (Strings{"1", "a\\tb\\nc\\nd"}));
     EXPECT_EQ(preview.Layout.ColumnNames[1], "y");
     EXPECT_LE(preview.Layout.ColumnNames[0].size(), kPreviewTextLimit);
 }

@@ -137,14 +137,14 @@ TEST(BatchHygiene, ThePreviewShowsFieldsOnOneLineAndMarksWhatTheLoadWouldMeet) {
         std::string lastLine;  // of the preview
     } cases[] = {
         {"bad.csv", "x,y\n1,2\n3,abc\n",
-         "preview problem line 3: Line 3, column 2 (y): 'abc' is not a number (the line reads '3,abc')."},
+         "preview problem line 3: Line 3, column 2 (y): 'abc' is not a number (the line reads '3,abc')"},
         {"no-header.csv", "x,y\n1,2x\n3,4\n",
-         "preview problem line 2: Line 2, column 2 (y): '2x' is not a number (the line reads '1,2x')."},
-        {"mixed.csv", "1;2;3\n4;5\n", "preview problem line 2: Line 2 has 2 columns, but line 1 has 3 (the line reads '4;5')."},
+         "preview problem line 2: Line 2, column 2 (y): '2x' is not a number (the line reads '1,2x')"},
+        {"mixed.csv", "1;2;3\n4;5\n", "preview problem line 2: Line 2 has 2 columns, but line 1 has 3 (the line reads '4;5')"},
         {"many.csv", tooMany, "preview problem: The file has 250 data rows; at most 200 points can be loaded."},
-        {"injected.csv", "x,\"y\nmessage: INJECTED\"\n1,\"2\r\nerror: FORGED\"\n",
-         "preview problem line 3: Line 3, column 2 (y\\nmessage: INJECTED): '2\\r\\nerror: FORGED' is not a number "
-         "(the line reads '1,\"2\\r\\nerror: FORGED\"')."},
+        {"injected.csv", "x,\"y\nmessage: INJECTED\"\n1,\"2\r\nerror: FORGED\"\n3,4\n",
+         "preview problem line 3: Line 3, column 2 (y\\nmessage: INJECTED): '2\\nerror: FORGED' is not a number "
+         "(the line reads '1,\"2\\nerror: FORGED\"')"},
         {"good.csv", "x,y\n1,2\n3,4\n", "preview row line 3: 3\t4"},
     };
     for (const auto& c : cases) {

@@ -173,7 +173,7 @@ TEST_F(OpenFromOutsideTest, DropOfRepeatedXApartShowsTheMessage) {
                                      WriteFile("repeated-apart.txt", "1,1\n3,2\n1,5\n")))}));
     ProcessEvents();
     EXPECT_EQ(Modal.Shown, Strings{"message: x值重複出現！！"});
-    EXPECT_EQ(Form->Edit4->Text(), "2");  // the earlier count stays
+    EXPECT_EQ(Form->Edit4->Text(), "3");  // the count of the points loaded
 }
 
 TEST_F(OpenFromOutsideTest, DropOfAnythingButOneLocalFileIsRefusedAndChangesNothing) {
