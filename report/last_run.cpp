@@ -26,7 +26,6 @@ void LastRun::PointsLoaded(FitMethod mode, bool splineSystemAssembled) {
     Assembled = splineSystemAssembled;
 }
 
-
 void LastRun::LoadFailed(const std::string& reason) {
     LoadResult = LoadOutcome::Failed;
     Assembled = false;
