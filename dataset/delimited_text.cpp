@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dataset/number_text.h"
+#include "platform/display_text.h"
 #include "platform/exception.h"
 
 namespace curvefit {
@@ -22,6 +23,20 @@ bool IsBlank(std::string_view text) { return Trimmed(text).empty(); }
 
 bool IsNumber(const Field& field, char decimalSeparator) {
     return ReadNumber(field.Text, decimalSeparator).has_value();
+}
+
+// Written as a number, even one beyond the range of a double ("1e309").
+bool IsWrittenAsNumber(const Field& field, char decimalSeparator) {
+    bool beyondRange = false;
+    return ReadNumber(field.Text, decimalSeparator, &beyondRange).has_value() || beyondRange;
+}
+
+// A line before the data is a header (names, units) only when no field of
+// it is a number: the first line with one is the first data row, and a bad
+// value in it is an error, as on any later row.
+bool MayBeHeader(const Fields& fields, char decimalSeparator) {
+    return std::none_of(fields.begin(), fields.end(),
+                        [&](const Field& field) { return IsWrittenAsNumber(field, decimalSeparator); });
 }
 
 struct Candidate {
@@ -261,8 +276,16 @@ std::vector<std::string> ColumnNamesAbove(const std::vector<SkippedLine>& skippe
 
 // A message about a row quotes up to three texts (the field, the line, the
 // column's name); shortened like this they stay within what a box shows.
-std::string QuoteText(const std::string& text) { return QuoteForMessage(text, 128, 64); }
-std::string QuoteName(const std::string& name) { return QuoteForMessage(name, 24, 20); }
+// A quoted field's TAB, CR and LF are shown escaped, so that a quote never
+// breaks the line it stands in.
+std::string QuoteText(const std::string& text) { return QuoteForMessage(EscapeTabsAndBreaks(text), 128, 64); }
+std::string QuoteName(const std::string& name) { return QuoteForMessage(EscapeTabsAndBreaks(name), 24, 20); }
+
+// A text of the preview, one line however long the text: a header of
+// thousands of quoted line breaks shows as the start of one line.
+std::string PreviewText(const std::string& text) {
+    return QuoteForMessage(EscapeTabsAndBreaks(text), kPreviewTextLimit, kPreviewTextLimit - 4);
+}
 
 std::string ColumnLabel(const DelimitedLayout& layout, int column) {
     std::string label = "column " + std::to_string(column + 1);
@@ -271,6 +294,13 @@ std::string ColumnLabel(const DelimitedLayout& layout, int column) {
     return label;
 }
 
+// An error at one row of the data, which knows its line.
+class RowError : public Exception {
+public:
+    RowError(int line, std::string message) : Exception(std::move(message)), Line(line) {}
+    int Line;
+};
+
 std::string LineReads(const TextRecord& record) {
     return " (the line reads '" + QuoteText(record.Text) + "')";
 }
@@ -278,14 +308,14 @@ std::string LineReads(const TextRecord& record) {
 double ValueAt(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout) {
     const std::string line = "Line " + std::to_string(record.Line);
     if (static_cast<std::size_t>(column) >= fields.size())
-        throw Exception(line + " has no " + ColumnLabel(layout, column) + LineReads(record));
+        throw RowError(record.Line, line + " has no " + ColumnLabel(layout, column) + LineReads(record));
     const Field& field = fields[column];
     bool beyondRange = false;
     if (const std::optional<double> value = ReadNumber(field.Text, layout.DecimalSeparator, &beyondRange))
         return *value;
     const std::string where = line + ", " + ColumnLabel(layout, column);
-    if (field.Text.empty()) throw Exception(where + " is empty" + LineReads(record));
-    throw Exception(where + ": '" + QuoteText(field.Text) + "' is " +
+    if (field.Text.empty()) throw RowError(record.Line, where + " is empty" + LineReads(record));
+    throw RowError(record.Line, where + ": '" + QuoteText(field.Text) + "' is " +
                     (beyondRange ? "beyond the range of a double" : "not a number") + LineReads(record));
 }
 
@@ -403,7 +433,7 @@ DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& w
         const TextRecord& text = record.Record;
         const Fields& fields = split[r];
         if (!dataFound) {
-            if (!HoldsContent(record) || !HoldsNumbersAt(fields, columns, best->Decimal)) {
+            if (!HoldsContent(record) || MayBeHeader(fields, best->Decimal)) {
                 layout.Skipped.push_back({text.Line, record.Kind, text.Text});
                 continue;
             }
@@ -419,12 +449,15 @@ DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& w
             continue;
         }
         PreviewRow row{text.Line, {}};
-        for (const Field& field : fields) row.Fields.push_back(field.Text);
+        for (const Field& field : fields) row.Fields.push_back(PreviewText(field.Text));
         preview.Rows.push_back(std::move(row));
     }
     preview.MoreRows = preview.MoreRows || !sample.ReachedEnd;
     layout.NumericColumns.resize(static_cast<std::size_t>(layout.ColumnCount), false);
     layout.ColumnNames = ColumnNamesAbove(layout.Skipped, best->Separator, layout.ColumnCount);
+    // Split into names above; from here on only shown.
+    for (SkippedLine& line : layout.Skipped) line.Text = PreviewText(line.Text);
+    for (std::string& name : layout.ColumnNames) name = PreviewText(name);
     return preview;
 }
 
@@ -447,7 +480,7 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
         // Blank lines at the end are the end; a blank line inside the data
         // may part two data sets, which must not be merged unseen.
         if (blankLine != 0)
-            throw Exception("Line " + std::to_string(blankLine) + " is blank, between data rows");
+            throw RowError(blankLine, "Line " + std::to_string(blankLine) + " is blank, between data rows");
         if (static_cast<int>(points.size()) == kMaxPoints) RaiseTooManyRows(reader, what);
         const Fields fields = SplitFields(record.Text, layout.Separator);
         const double x = ValueAt(fields, columns.X, record, layout);
@@ -459,7 +492,7 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
             firstLine = record.Line;
             firstFields = UsedFields(fields);
         } else if (UsedFields(fields) != firstFields) {
-            throw Exception("Line " + std::to_string(record.Line) + " has " + Columns(UsedFields(fields)) +
+            throw RowError(record.Line, "Line " + std::to_string(record.Line) + " has " + Columns(UsedFields(fields)) +
                             ", but line " + std::to_string(firstLine) + " has " + std::to_string(firstFields) +
                             LineReads(record));
         }
@@ -467,6 +500,18 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
     }
     if (points.empty()) throw Exception(TheSource(what) + " holds no points");
     return points;
+}
+
+std::optional<LoadProblem> FindLoadProblem(ByteSource& source, const std::string& what,
+                                           const DelimitedLayout& layout, ColumnChoice columns) {
+    try {
+        ReadDelimitedPoints(source, what, layout, columns);
+    } catch (const RowError& error) {
+        return LoadProblem{error.Line, error.message()};
+    } catch (const Exception& error) {
+        return LoadProblem{0, error.message()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace curvefit

@@ -15,6 +15,7 @@
 // PointTable, so a huge text costs only its start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,12 @@ namespace curvefit {
 constexpr int kSampleRecords = 200;
 constexpr std::size_t kSampleBytes = 1024 * 1024;
 
-// A line before the data that is not data.
+// The longest text of the preview (a field, a name, a line before the
+// data), counted as shown; a longer one is cut short and ends in "...".
+constexpr std::size_t kPreviewTextLimit = 256;
+
+// A line before the data that is not data: blank, a comment, or a header,
+// none of whose fields is a number. Its text as shown (see PreviewRow).
 struct SkippedLine {
     enum class Kind { Blank, Comment, Header };
     int Line = 0;
@@ -53,7 +59,7 @@ struct DelimitedLayout {
     // The most fields a data row of the sample has.
     int ColumnCount = 0;
     // A name per column from the header (or comment) line just above the
-    // data when it has as many fields; otherwise empty.
+    // data when it has as many fields; otherwise empty. As shown.
     std::vector<std::string> ColumnNames;
     // The columns that hold a number in the first data row.
     std::vector<bool> NumericColumns;
@@ -63,7 +69,9 @@ struct DelimitedLayout {
     int YColumn = 1;
 };
 
-// One data row of the preview: its line and its fields, unquoted.
+// One data row of the preview: its line and its fields, unquoted, as shown:
+// TAB, CR and LF written "\t", "\r", "\n", and cut short beyond
+// kPreviewTextLimit.
 struct PreviewRow {
     int Line = 0;
     std::vector<std::string> Fields;
@@ -98,6 +106,19 @@ DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& w
 // and how many it counted: exactly up to kCountedRows rows, "more than"
 // beyond); and for the text's own faults as RecogniseDelimitedText does.
 std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string& what,
+                                           const DelimitedLayout& layout, ColumnChoice columns);
+
+// What loading the text would raise, found before the load is asked for:
+// the error's message and the line it names (0 when it names none, as for
+// too many rows).
+struct LoadProblem {
+    int Line = 0;
+    std::string Message;
+};
+
+// Reads the points as ReadDelimitedPoints does and returns its error, if
+// any, instead of raising it.
+std::optional<LoadProblem> FindLoadProblem(ByteSource& source, const std::string& what,
                                            const DelimitedLayout& layout, ColumnChoice columns);
 
 // The layout in one line, as the preview states it: "UTF-8 with BOM,

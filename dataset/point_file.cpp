@@ -35,18 +35,22 @@ bool ExceedsPointCapacity(const LineList& lines) {
     return lines.Count() > kMaxPoints;
 }
 
-void ParsePoints(const LineList& lines, ComputationState& state) {
-    const int count = std::min(lines.Count(), kMaxPoints);
-    for (int r = 0; r < count; ++r) {
+std::vector<DataPoint> ParsePoints(const LineList& lines) {
+    std::vector<DataPoint> points;
+    points.reserve(static_cast<std::size_t>(std::max(lines.Count(), 0)));
+    for (int r = 0; r < lines.Count(); ++r) {
         const std::string& line = lines.Strings(r);
         // Split at the first comma, whatever the decimal separator is; the
         // texts go to the conversion untrimmed.
         const std::size_t comma = line.find(',');
         const std::string xText = comma == std::string::npos ? std::string() : line.substr(0, comma);
-        state.PointTable[r][0] = StrToFloat(xText);
+        DataPoint point;
+        point.X = StrToFloat(xText);
         const std::string yText = comma == std::string::npos ? line : line.substr(comma + 1);
-        state.PointTable[r][1] = StrToFloat(yText);
+        point.Y = StrToFloat(yText);
+        points.push_back(point);
     }
+    return points;
 }
 
 void StorePoints(std::span<const DataPoint> points, ComputationState& state) {
@@ -72,12 +76,12 @@ void SortPointsByX(ComputationState& state) {
     }
 }
 
-bool HasRepeatedX(const ComputationState& state) {
+std::optional<double> RepeatedX(const ComputationState& state) {
     const int n = StoredPointCount(state);
     for (int k = 0; k + 1 < n; ++k) {
-        if (state.PointTable[k][0] == state.PointTable[k + 1][0]) return true;
+        if (state.PointTable[k][0] == state.PointTable[k + 1][0]) return state.PointTable[k][0];
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace curvefit

@@ -2,8 +2,10 @@
 // split at the first comma, ordered by x, repeated x detected.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/computation_state.h"
 #include "platform/grid_model.h"
@@ -29,28 +31,28 @@ LineList ReadPointLines(const std::string& fileName);
 // True when the file had more lines than PointTable holds.
 bool ExceedsPointCapacity(const LineList& lines);
 
-// Converts line r into PointTable[r] (x before the first comma, y after it),
-// in file order; x is stored before y is converted. Raises EConvertError at
-// the first text that is not a number, with the earlier points stored.
-// Does not touch PointCount. Requires lines.Count() <= kMaxPoints.
-void ParsePoints(const LineList& lines, ComputationState& state);
-
 // A point read from a text before it goes into PointTable.
 struct DataPoint {
     double X = 0;
     double Y = 0;
 };
 
-// Puts the points into PointTable in their order and sets PointCount, as
-// ParsePoints and the count do for a points file. Requires at most
-// kMaxPoints points.
+// Converts each line into a point (x before the first comma, y after it),
+// in file order; x is converted before y. Raises EConvertError at the first
+// text that is not a number, so that a load stores all the lines or none.
+std::vector<DataPoint> ParsePoints(const LineList& lines);
+
+// Puts the points into PointTable in their order and sets PointCount; more
+// than kMaxPoints points store the first kMaxPoints.
 void StorePoints(std::span<const DataPoint> points, ComputationState& state);
 
 // Bubble sort of the first PointCount points by x, ascending; points with
 // equal x keep their order.
 void SortPointsByX(ComputationState& state);
 
-// True when two neighbouring points (after sorting) have exactly equal x.
-bool HasRepeatedX(const ComputationState& state);
+// The first x that two neighbouring points (after sorting) share exactly,
+// if there is one.
+std::optional<double> RepeatedX(const ComputationState& state);
+inline bool HasRepeatedX(const ComputationState& state) { return RepeatedX(state).has_value(); }
 
 }  // namespace curvefit

@@ -85,7 +85,7 @@ void CheckLoad(const std::string& bytes, curvefit::ComputationState& state) {
 
     state.Reset();
     try {
-        ParsePoints(fromFile, state);
+        StorePoints(ParsePoints(fromFile), state);
     } catch (const EConvertError& error) {
         Check(error.message().size() <= fuzz::kLongestBoxText, "the conversion error stays short",
               error.message().substr(0, 500));
@@ -95,7 +95,7 @@ void CheckLoad(const std::string& bytes, curvefit::ComputationState& state) {
     const int n = fromFile.Count();
     std::vector<std::pair<double, double>> parsed;
     for (int i = 0; i < n; ++i) parsed.emplace_back(state.PointTable[i][0], state.PointTable[i][1]);
-    state.PointCount = n;
+    Check(state.PointCount == n, "every line is a point");
     SortPointsByX(state);
 
     // The ordering is stable and keeps every y with its x.
@@ -109,6 +109,12 @@ void CheckLoad(const std::string& bytes, curvefit::ComputationState& state) {
         if (i > 0 && state.PointTable[i - 1][0] == state.PointTable[i][0]) repeated = true;
     }
     Check(HasRepeatedX(state) == repeated, "a repeated x is found");
+    if (repeated) {
+        const double x = *RepeatedX(state);
+        int k = 0;
+        while (state.PointTable[k][0] != state.PointTable[k + 1][0]) ++k;
+        Check(state.PointTable[k][0] == x, "the first repeated x is named");
+    }
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ std::string EscapeControlCharacters(std::string_view text) {
     return shown;
 }
 
+std::string EscapeTabsAndBreaks(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char ch : text) {
+        switch (ch) {
+            case '\t': shown += "\\t"; break;
+            case '\r': shown += "\\r"; break;
+            case '\n': shown += "\\n"; break;
+            default: shown += ch; break;
+        }
+    }
+    return shown;
+}
+
 std::string FileNameForDisplay(std::string_view name) {
     std::string shown;
     shown.reserve(name.size());

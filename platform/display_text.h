@@ -15,6 +15,10 @@ namespace curvefit {
 // "\xHH" (upper-case hex); everything else as it is.
 std::string EscapeControlCharacters(std::string_view text);
 
+// TAB, CR and LF written as "\t", "\r" and "\n"; everything else as it
+// is. For a text from a file quoted on one line (a field, a line, a name).
+std::string EscapeTabsAndBreaks(std::string_view text);
+
 // Whether EscapeControlCharacters writes the byte as "\xHH".
 inline bool IsEscapedControl(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F; }
 

@@ -21,7 +21,6 @@ std::string NoPointsReason(const LastRun& record) {
         case LastRun::LoadOutcome::None: return "no points are loaded";
         case LastRun::LoadOutcome::Loading: return "the points are being loaded";
         case LastRun::LoadOutcome::Loaded: return "the file holds no points";
-        case LastRun::LoadOutcome::Cancelled: return "the last load was cancelled: no points are loaded";
         case LastRun::LoadOutcome::Failed: return "the last load failed: " + record.LoadMessage();
     }
     return "no points are loaded";

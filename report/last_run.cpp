@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/convert.h"
+
 namespace curvefit {
 
 void LastRun::StartLoad() {
@@ -10,6 +12,7 @@ void LastRun::StartLoad() {
     LoadedMode = FitMethod::Spline;
     Assembled = false;
     LoadReason.clear();
+    Repeated.reset();
     RunResult = RunOutcome::None;
     RunReason.clear();
     SplineValid = false;
@@ -23,12 +26,15 @@ void LastRun::PointsLoaded(FitMethod mode, bool splineSystemAssembled) {
     Assembled = splineSystemAssembled;
 }
 
-void LastRun::LoadCancelled() { LoadResult = LoadOutcome::Cancelled; }
-
 void LastRun::LoadFailed(const std::string& reason) {
     LoadResult = LoadOutcome::Failed;
     Assembled = false;
     LoadReason = reason;
+}
+
+void LastRun::RepeatedXLoaded(const std::string& message, double x) {
+    LoadFailed(message);
+    Repeated = x;
 }
 
 void LastRun::StartRun(FitMethod method) {
@@ -77,10 +83,12 @@ std::string LastRun::NoFitReason() const {
         case RunOutcome::Refused: return "the last Run was refused: " + RunReason;
         case RunOutcome::Faulted: {
             std::string reason = "the last Run ended with an error: " + RunReason;
-            // The usual cause of a failed spline: its equations are set up
-            // by the load, and only in spline mode.
-            if (RunWith == FitMethod::Spline && LoadResult == LoadOutcome::Loaded &&
-                LoadedMode == FitMethod::LeastSquares && !Assembled) {
+            // The usual causes of a failed spline: its equations are set up
+            // by the load, only for distinct x and only in spline mode.
+            if (RunWith == FitMethod::Spline && Repeated) {
+                reason += "; x = " + FloatToStr(*Repeated) + " repeats: a spline needs distinct x values";
+            } else if (RunWith == FitMethod::Spline && LoadResult == LoadOutcome::Loaded &&
+                       LoadedMode == FitMethod::LeastSquares && !Assembled) {
                 reason += "; the points were loaded while OLS Method was chosen, so the spline's equations "
                           "were never set up: load the file again with Cublic Spline chosen";
             }
@@ -92,7 +100,6 @@ std::string LastRun::NoFitReason() const {
         case LoadOutcome::None: return "no Run yet";
         case LoadOutcome::Loading: return "the points are being loaded";
         case LoadOutcome::Loaded: return "no Run since the points were loaded";
-        case LoadOutcome::Cancelled: return "the last load was cancelled: no points are loaded";
         case LoadOutcome::Failed: return "the last load failed: " + LoadReason;
     }
     return std::string();

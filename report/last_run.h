@@ -22,7 +22,6 @@ public:
         None,       // no load yet
         Loading,    // the state is reset, the file not read yet
         Loaded,     // the points are in the state
-        Cancelled,  // the dialog was cancelled: no points
         Failed,     // an error or one of the program's messages ended it
     };
     enum class RunOutcome {
@@ -38,7 +37,7 @@ public:
     std::function<void()> OnChange;
 
     // A load: body resets the state, reads the file and reports how it ended
-    // (PointsLoaded, LoadCancelled or LoadFailed). An error that ends body is
+    // (PointsLoaded, RepeatedXLoaded or LoadFailed). An error that ends body is
     // recorded as the load's failure, then travels on.
     template <class Body>
     void Load(Body&& body) {
@@ -48,8 +47,10 @@ public:
     // mode: the method chosen when the points were loaded; whether the load
     // assembled SplineSystem (spline mode and 2 to kMaxSplinePoints points).
     void PointsLoaded(FitMethod mode, bool splineSystemAssembled);
-    void LoadCancelled();
     void LoadFailed(const std::string& reason);
+    // The points are loaded, but x repeats: the load ended with its message
+    // before the spline's equations were set up.
+    void RepeatedXLoaded(const std::string& message, double x);
 
     // A Run with the given method: body reports its steps (Refused, the
     // solve's start and end). An error that ends body is recorded as the
@@ -78,6 +79,8 @@ public:
     // Why the last load failed (its message or error); meaningful when the
     // outcome is Failed.
     const std::string& LoadMessage() const { return LoadReason; }
+    // The x that repeats in the loaded points, when the last load found one.
+    std::optional<double> RepeatedX() const { return Repeated; }
 
     // The last Run since the last load.
     RunOutcome LastRunOutcome() const { return RunResult; }
@@ -124,6 +127,7 @@ private:
     FitMethod LoadedMode = FitMethod::Spline;
     bool Assembled = false;
     std::string LoadReason;
+    std::optional<double> Repeated;
 
     RunOutcome RunResult = RunOutcome::None;
     FitMethod RunWith = FitMethod::Spline;

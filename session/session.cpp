@@ -19,29 +19,32 @@
 
 namespace curvefit {
 
+std::optional<LoadProblem> ImportFileProblem(const std::string& fileName, const DelimitedLayout& layout,
+                                             ColumnChoice columns) {
+    try {
+        FileByteSource source(fileName);
+        return FindLoadProblem(source, "file", layout, columns);
+    } catch (const Exception& error) {
+        return LoadProblem{0, error.message()};
+    }
+}
+
 Session::Session(ComputationState& state, SessionView& view, ModalInteraction& modal)
     : State(state), View(view), Modal(modal) {}
 
 void Session::LoadFile() {
-    Last.Load([this] { LoadChosenFile(); });
-}
-
-void Session::LoadChosenFile() {
-    ResetForLoad();
+    // Asked, read and converted whole before anything changes, as Import...
+    // and Paste Points are: a Cancel, a file that cannot be read, one of too
+    // many lines or one with a line that is not a point leaves the points,
+    // the fits, the grid and every box as they were.
     const std::optional<std::string> fileName = View.ChoosePointFile();
-    if (fileName) {
-        const LineList lines = ReadPointLines(*fileName);
-        if (ExceedsPointCapacity(lines)) {
-            RefuseLoad(kTooManyLinesMessage);
-            return;
-        }
-        View.SetText(Box::Edit1, FileNameForDisplay(*fileName));
-        ParsePoints(lines, State);
-        State.PointCount = lines.Count();
-    } else {
-        State.PointCount = 0;
+    if (!fileName) return;
+    const LineList lines = ReadPointLines(*fileName);
+    if (ExceedsPointCapacity(lines)) {
+        ShowMessage(kTooManyLinesMessage);
+        return;
     }
-    LoadReadPoints(fileName.has_value());
+    LoadTextPoints(*fileName, ParsePoints(lines));
 }
 
 void Session::ResetForLoad() {
@@ -49,16 +52,21 @@ void Session::ResetForLoad() {
     ClearGridForLoad(View.Grid());
 }
 
-void Session::LoadReadPoints(bool chosen) {
+void Session::LoadReadPoints() {
     SortPointsByX(State);
-    if (HasRepeatedX(State)) {
-        RefuseLoad(kRepeatedXMessage);
-        return;
+    const std::optional<double> repeated = RepeatedX(State);
+    if (repeated) {
+        Last.RepeatedXLoaded(kRepeatedXMessage, *repeated);
+        ShowMessage(kRepeatedXMessage);
     }
+    // Even after the message the boxes show the points now loaded: later
+    // commands work on them.
     const int n = State.PointCount;
     View.SetText(Box::Edit2, FloatToStr(State.PointTable[0][0]));
     View.SetText(Box::Edit3, n > 0 ? FloatToStr(State.PointTable[n - 1][0]) : "0");
     View.SetText(Box::Edit4, IntToStr(n));
+    // Not for a spline: its equations need distinct x.
+    if (repeated) return;
     const bool spline = View.Chosen(FitMethod::Spline);
     bool assembled = false;
     if (spline && n > kMaxSplinePoints) {
@@ -69,10 +77,7 @@ void Session::LoadReadPoints(bool chosen) {
         ShowSplineSystem(State, View.Grid());
         assembled = true;
     }
-    if (chosen)
-        Last.PointsLoaded(spline ? FitMethod::Spline : FitMethod::LeastSquares, assembled);
-    else
-        Last.LoadCancelled();
+    Last.PointsLoaded(spline ? FitMethod::Spline : FitMethod::LeastSquares, assembled);
 }
 
 void Session::LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points) {
@@ -80,7 +85,7 @@ void Session::LoadTextPoints(const std::string& name, const std::vector<DataPoin
         ResetForLoad();
         View.SetText(Box::Edit1, FileNameForDisplay(name));
         StorePoints(points, State);
-        LoadReadPoints(true);
+        LoadReadPoints();
     });
 }
 
@@ -176,11 +181,6 @@ void Session::ForgetAll() {
     std::function<void()> onChange = std::move(Last.OnChange);
     Last = LastRun();
     Last.OnChange = std::move(onChange);
-}
-
-void Session::RefuseLoad(const std::string& message) {
-    Last.LoadFailed(message);
-    ShowMessage(message);
 }
 
 void Session::RefuseRun(const std::string& message) {

@@ -35,6 +35,12 @@ constexpr int kImportPreviewRows = 20;
 // The name box's text after Paste Points.
 inline const std::string kClipboardName = "(clipboard)";
 
+// What loading the file with these columns would raise, as the preview
+// marks it before OK: the first bad row, a row of another column count, too
+// many rows, a file no longer readable.
+std::optional<LoadProblem> ImportFileProblem(const std::string& fileName, const DelimitedLayout& layout,
+                                             ColumnChoice columns);
+
 class Session {
 public:
     // state: normally GlobalState(). The view and the modal interaction are
@@ -43,8 +49,9 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // "...": resets the state, empties the grid, asks for a file and loads
-    // its "x,y" lines.
+    // "...": asks for a file, reads its "x,y" lines whole, then resets the
+    // state, empties the grid and loads them. A Cancel, or a file refused,
+    // changes nothing.
     void LoadFile();
     // Paste Points: the clipboard's text (UTF-8), its layout recognised and
     // its points read whole before anything changes, then loaded as "..."
@@ -80,21 +87,18 @@ public:
     void ForgetAll();
 
 private:
-    void LoadChosenFile();
     // What every load does first: the state reset and the grid emptied.
     void ResetForLoad();
     // What every load does once the points are in PointTable and counted:
     // ordering, the repeated-x test, count and range, the spline system in
-    // spline mode, and how the load ended (chosen: a file or a text was
-    // read, rather than the dialog cancelled).
-    void LoadReadPoints(bool chosen);
-    // Paste Points and Import...: points read whole from a text, loaded
-    // under the name the name box shows.
+    // spline mode, and how the load ended.
+    void LoadReadPoints();
+    // Every load, once its points are read whole: loaded under the name the
+    // name box shows.
     void LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points);
     void RunSteps(FitMethod method);
-    // One of the program's messages: recorded as why the load or the Run
-    // ended, then shown.
-    void RefuseLoad(const std::string& message);
+    // One of the program's messages: recorded as why the Run ended, then
+    // shown.
     void RefuseRun(const std::string& message);
     void ShowMessage(const std::string& message);
 

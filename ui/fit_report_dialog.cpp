@@ -116,7 +116,15 @@ void FitReportDialog::ShowReport(const ReportTable& report) {
     Summary->setVisible(fit);
     Coefficients->setVisible(coefficients);
     Table->setVisible(fit);
-    if (!fit) return;
+    if (!fit) {
+        // Nothing of an earlier fit stays behind, to be copied or saved.
+        for (TStringGrid* grid : {Summary, Coefficients, Table}) {
+            grid->Model().SetColCount(1);
+            grid->Model().SetRowCount(1);
+            grid->Model().ClearCells();
+        }
+        return;
+    }
     FillSummaryGrid(Summary->Model(), report);
     FillTableGrid(Table->Model(), report);
     FitColumns(*Summary);

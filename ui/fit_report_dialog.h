@@ -20,7 +20,8 @@ class FitReportDialog : public QDialog {
 public:
     FitReportDialog(Application& app, QWidget* parent);
 
-    // Replaces what the dialog shows.
+    // Replaces what the dialog shows; without a fit, only the statement why,
+    // and the grids hidden and emptied.
     void ShowReport(const ReportTable& report);
 
     QLabel* Statement = nullptr;

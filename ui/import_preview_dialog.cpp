@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/exception.h"
 #include "platform/qt/qt_text.h"
 
 namespace curvefit {
@@ -48,7 +49,7 @@ QComboBox* ColumnBox(const DelimitedLayout& layout, int chosen, QWidget* parent)
 
 ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const DelimitedPreview& preview,
                                          QWidget* parent)
-    : QDialog(parent), Preview(preview) {
+    : QDialog(parent), FileName(fileName), Preview(preview) {
     const DelimitedLayout& layout = Preview.Layout;
     setWindowTitle(QStringLiteral("Import Points"));
     // The desktop's own font: this dialog is not part of the designed form.
@@ -123,6 +124,11 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
                                          .arg(Preview.Rows.size())
                                    : QStringLiteral("All %1 data rows are shown.").arg(Preview.Rows.size()));
 
+    Problem = new QLabel(this);
+    Problem->setTextFormat(Qt::PlainText);
+    Problem->setWordWrap(true);
+    Problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -133,6 +139,7 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     page->addLayout(choice);
     page->addWidget(Rows, 1);
     page->addWidget(more);
+    page->addWidget(Problem);
     page->addWidget(Buttons);
 
     connect(XColumn, &QComboBox::currentIndexChanged, this, [this] { ShowChoice(); });
@@ -160,12 +167,18 @@ void ImportPreviewDialog::ShowChoice() {
         headers << header;
     }
     Rows->setHorizontalHeaderLabels(headers);
+    const std::optional<LoadProblem> problem =
+        chosen.X != chosen.Y ? ImportFileProblem(FileName, layout, chosen) : std::nullopt;
+    Problem->setVisible(problem.has_value());
+    if (problem) Problem->setText(ToQString(ErrorBoxText(problem->Message)));
     const QColor marked = palette().color(QPalette::Highlight).lighter(185);
+    const QColor bad(255, 205, 205);
     for (int r = SkippedRows; r < Rows->rowCount(); ++r) {
+        const bool badRow = problem && Preview.Rows[static_cast<std::size_t>(r - SkippedRows)].Line == problem->Line;
         for (int c = 0; c < Rows->columnCount(); ++c) {
             QTableWidgetItem* item = Rows->item(r, c);
             if (!item) Rows->setItem(r, c, item = new QTableWidgetItem);
-            item->setBackground(c == chosen.X || c == chosen.Y ? QBrush(marked) : QBrush());
+            item->setBackground(badRow ? QBrush(bad) : c == chosen.X || c == chosen.Y ? QBrush(marked) : QBrush());
         }
     }
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(chosen.X != chosen.Y);

@@ -3,6 +3,7 @@
 // every way it can fail.
 #include "dataset/delimited_text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,6 @@ TEST(DelimitedText, AmbiguousTextsReadAsTheirWritersMeant) {
         {"decimal_comma_with_spaces", "0,5 1,5\n2,5 3\n", {{0.5, 1.5}, {2.5, 3}}},
         {"tab_and_decimal_comma", "1,5\t2,5\n3\t4\n", {{1.5, 2.5}, {3, 4}}},
         {"semicolon_and_point", "1.5;2\n3;4.25\n", {{1.5, 2}, {3, 4.25}}},
-        // A title line with two numbers of its own is no data row.
-        {"title_with_numbers", "Logger 3000 serial 42\n1 2\n3 4\n5 6\n", {{1, 2}, {3, 4}, {5, 6}}},
         {"trailing_delimiter", "1,2,\n3,4,\n", {{1, 2}, {3, 4}}},
         {"trailing_delimiter_on_some_rows", "1,2,\n3,4\n5,6,,\n", {{1, 2}, {3, 4}, {5, 6}}},
         {"comments_between_rows", "1,2\n# pause\n% note\n// more\n3,4\n", {{1, 2}, {3, 4}}},
@@ -139,6 +138,8 @@ TEST(DelimitedText, AmbiguousTextsReadAsTheirWritersMeant) {
         {"number_forms", "1e-3,-.5\n+2,3.\n1E+2,-0\n", {{1e-3, -0.5}, {2, 3}, {100, -0.0}}},
         {"unicode_minus", "1,\xE2\x88\x92" "2\n", {{1, -2}}},
         {"quoted_line_break_in_header", "\"time\n(s)\",y\n1,2\n", {{1, 2}}},
+        {"units_row_under_the_names", "t;U\n[s];[V]\n1;2\n3;4\n", {{1, 2}, {3, 4}}},
+        {"header_of_words_beside_a_date_column", "date,t,T\nday,s,K\n2024-03-01,0,20\n", {{0, 20}}},
         {"quoted_delimiter_in_field", "\"a;b\";1;2\n\"c;d\";3;4\n", {{1, 2}, {3, 4}}},
         // An empty quoted field is a field: both rows have three.
         {"quoted_fields_and_an_empty_one", "1,2,\"a\"\n3,4,\"\"\n", {{1, 2}, {3, 4}}},
@@ -170,6 +171,25 @@ TEST(DelimitedText, EveryBadInputHasItsOwnSentence) {
         {"beyond_double", "1,2\n3,1e999\n",
          "Line 2, column 2: '1e999' is beyond the range of a double (the line reads '3,1e999')"},
         {"blank_line_inside", "1,2\n\n3,4\n", "Line 2 is blank, between data rows"},
+        // A line before the data with a number in it is no header: the first
+        // data row, and its bad value the error.
+        {"first_row_not_a_header", "x,y\n1,2x\n3,4\n5,6\n7,8\n",
+         "Line 2, column 2 (y): '2x' is not a number (the line reads '1,2x')"},
+        {"rows_with_a_gap_not_headers", "x,y\n1,n/a\n2,n/a\n3,4\n5,6\n",
+         "Line 2, column 2 (y): 'n/a' is not a number (the line reads '1,n/a')"},
+        {"first_row_beyond_double", "1e309,1\n2,3\n4,5\n",
+         "Line 1, column 1: '1e309' is beyond the range of a double (the line reads '1e309,1')"},
+        {"title_with_numbers", "Logger 3000 serial 42\n1 2\n3 4\n5 6\n",
+         "Line 1, column 1: 'Logger' is not a number (the line reads 'Logger 3000 serial 42')"},
+        // Quoted TAB, CR and LF are shown escaped: no line of its own.
+        {"quoted_line_break_in_a_row", "x,y\n1,2\n3,\"4\nmessage: INJECTED\"\n",
+         "Line 3, column 2 (y): '4\\nmessage: INJECTED' is not a number (the line reads "
+         "'3,\"4\\nmessage: INJECTED\"')"},
+        // A quoted CR is read as a line break, as LF.
+        {"quoted_cr_and_tab", "1;2\n3;\"4\r\t5\"\n",
+         "Line 2, column 2: '4\\n\\t5' is not a number (the line reads '3;\"4\\n\\t5\"')"},
+        {"tabs_of_a_pasted_row", "x\ty\n1\t2\n3\tabc\n",
+         "Line 3, column 2 (y): 'abc' is not a number (the line reads '3\\tabc')"},
         // A row with a field too many or too few would give a point from
         // the wrong column.
         {"decimal_comma_in_a_comma_file", "time,temperature\n0,20.5\n1.5,21,25\n",
@@ -267,6 +287,56 @@ TEST(DelimitedText, ThePreviewShowsTheFirstRowsAsSplit) {
     EXPECT_EQ(preview.Rows[1].Fields, (Strings{"2.5", "3.25"}));
     EXPECT_TRUE(preview.MoreRows);
     EXPECT_FALSE(Recognise(Fixture("quoted.csv"), 3).MoreRows);
+}
+
+// The preview shows a quoted line break as "\n", each text on one line and
+// cut short: a header of 60,000 line breaks is one short line.
+TEST(DelimitedText, ThePreviewShowsEachTextOnOneShortLine) {
+    const std::string header = "\"" + std::string(60000, '\n') + "\",y\n";
+    const DelimitedPreview preview = Recognise(header + "1,\"a\tb\rc\nd\"\n2,3\n");
+    ASSERT_EQ(preview.Layout.Skipped.size(), 1u);
+    const std::string& shown = preview.Layout.Skipped[0].Text;
+    EXPECT_EQ(shown.find_first_of("\r\n\t"), std::string::npos);
+    EXPECT_LE(shown.size(), kPreviewTextLimit);
+    EXPECT_EQ(shown.substr(0, 7), "\"\\n\\n\\n");
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    ASSERT_EQ(preview.Rows.size(), 2u);
+    EXPECT_EQ(preview.Rows[0].Fields, (Strings{"1", "a\\tb\\nc\\nd"}));
+    EXPECT_EQ(preview.Layout.ColumnNames[1], "y");
+    EXPECT_LE(preview.Layout.ColumnNames[0].size(), kPreviewTextLimit);
+}
+
+// Before OK, the preview finds what the load would meet: the error it would
+// raise, word for word, and the line it names.
+TEST(DelimitedText, TheProblemALoadWouldMeetIsFoundBeforeIt) {
+    std::string tooMany = "x,y\n";
+    for (int i = 0; i < 250; ++i) tooMany += std::to_string(i) + ",1\n";
+    const struct {
+        const char* name;
+        std::string text;
+        int line;  // -1: no problem
+    } cases[] = {
+        {"bad_row", "x,y\n1,2\n3,abc\n", 3},
+        {"first_row_no_header", "x,y\n1,2x\n3,4\n", 2},
+        {"mixed_column_count", "1;2;3\n4;5;6\n7;8\n", 3},
+        {"blank_line_inside", "1,2\n\n3,4\n", 2},
+        {"too_many_rows", tooMany, 0},
+        {"good", "x,y\n1,2\n3,4\n", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DelimitedLayout layout = Recognise(c.text).Layout;
+        TextByteSource source(c.text);
+        const std::optional<LoadProblem> problem =
+            FindLoadProblem(source, "file", layout, {layout.XColumn, layout.YColumn});
+        if (c.line < 0) {
+            EXPECT_EQ(problem, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->Line, c.line);
+        EXPECT_EQ(problem->Message, ErrorOf(c.text));
+    }
 }
 
 TEST(DelimitedText, ColumnsMustDiffer) {

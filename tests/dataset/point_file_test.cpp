@@ -46,8 +46,7 @@ protected:
     void Load(const std::string& text) {
         LineList lines;
         lines.SetText(text);
-        ParsePoints(lines, *State);
-        State->PointCount = lines.Count();
+        StorePoints(ParsePoints(lines), *State);
         SortPointsByX(*State);
     }
 
@@ -56,7 +55,7 @@ protected:
         LineList lines;
         lines.SetText(text);
         try {
-            ParsePoints(lines, *State);
+            StorePoints(ParsePoints(lines), *State);
             ADD_FAILURE() << "no conversion error for " << text;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.message(), message);
@@ -90,7 +89,7 @@ TEST_F(PointFileTest, EqualXKeepFileOrder) {
 TEST_F(PointFileTest, SortLooksOnlyAtPointCount) {
     LineList lines;
     lines.SetText("5,1\n4,2\n3,3\n2,4");
-    ParsePoints(lines, *State);
+    StorePoints(ParsePoints(lines), *State);
     State->PointCount = 2;
     SortPointsByX(*State);
     EXPECT_EQ(Stored(*State, 4), (Points{{4, 2}, {5, 1}, {3, 3}, {2, 4}}));
@@ -108,7 +107,7 @@ TEST_F(PointFileTest, SpacesAroundNumbersAreAccepted) {
 
 TEST_F(PointFileTest, SecondCommaBelongsToTheYText) {
     ExpectParseFailure("1,2,3", "'2,3' is not a valid floating point value");
-    EXPECT_EQ(State->PointTable[0][0], 1);  // x was stored before y failed
+    EXPECT_EQ(State->PointTable[0][0], 0);  // not even the x is stored
 
     SetDecimalSeparator(',');
     State = FreshState();
@@ -128,38 +127,30 @@ struct FailureCase {
     const char* name;
     const char* text;
     const char* message;
-    // The table afterwards, rows 0 .. 2.
-    Points table;
 };
 
 class PointFileFailureTest : public PointFileTest,
                              public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(PointFileFailureTest, StopsAtTheFirstBadTextWithEarlierPointsStored) {
+// All lines or none: not even the points of the lines before the bad text
+// are stored.
+TEST_P(PointFileFailureTest, StopsAtTheFirstBadTextAndStoresNothing) {
     const FailureCase& c = GetParam();
     ExpectParseFailure(c.text, c.message);
-    EXPECT_EQ(Stored(*State, 3), c.table);
+    EXPECT_EQ(Stored(*State, 3), Points(3, {0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PointFileFailureTest,
     ::testing::Values(
-        FailureCase{"empty_line", "1,2\n\n5,6", "'' is not a valid floating point value",
-                    {{1, 2}, {0, 0}, {0, 0}}},
-        FailureCase{"two_breaks_at_the_end", "1,2\n3,4\n\n", "'' is not a valid floating point value",
-                    {{1, 2}, {3, 4}, {0, 0}}},
-        FailureCase{"no_comma", "1,2\n34\n5,6", "'' is not a valid floating point value",
-                    {{1, 2}, {0, 0}, {0, 0}}},
-        FailureCase{"leading_comma", "1,2\n,4", "'' is not a valid floating point value",
-                    {{1, 2}, {0, 0}, {0, 0}}},
-        FailureCase{"trailing_comma", "1,2\n3,\n5,6", "'' is not a valid floating point value",
-                    {{1, 2}, {3, 0}, {0, 0}}},
-        FailureCase{"bad_x", "1,2\n3,4\nx7,8", "'x7' is not a valid floating point value",
-                    {{1, 2}, {3, 4}, {0, 0}}},
-        FailureCase{"bad_y", "1,2\n-3.5,4y", "'4y' is not a valid floating point value",
-                    {{1, 2}, {-3.5, 0}, {0, 0}}},
-        FailureCase{"header_line", "x,y\n1,2", "'x' is not a valid floating point value",
-                    {{0, 0}, {0, 0}, {0, 0}}}),
+        FailureCase{"empty_line", "1,2\n\n5,6", "'' is not a valid floating point value"},
+        FailureCase{"two_breaks_at_the_end", "1,2\n3,4\n\n", "'' is not a valid floating point value"},
+        FailureCase{"no_comma", "1,2\n34\n5,6", "'' is not a valid floating point value"},
+        FailureCase{"leading_comma", "1,2\n,4", "'' is not a valid floating point value"},
+        FailureCase{"trailing_comma", "1,2\n3,\n5,6", "'' is not a valid floating point value"},
+        FailureCase{"bad_x", "1,2\n3,4\nx7,8", "'x7' is not a valid floating point value"},
+        FailureCase{"bad_y", "1,2\n-3.5,4y", "'4y' is not a valid floating point value"},
+        FailureCase{"header_line", "x,y\n1,2", "'x' is not a valid floating point value"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PointFileTest, ZeroAndNegativeZeroAreTheSameX) {
@@ -188,7 +179,8 @@ TEST_F(PointFileTest, ParseNeverWritesPastThePointTable) {
     LineList lines;
     lines.SetText(text);
     ASSERT_TRUE(ExceedsPointCapacity(lines));
-    ParsePoints(lines, *State);
+    StorePoints(ParsePoints(lines), *State);
+    EXPECT_EQ(State->PointCount, kMaxPoints);
     EXPECT_EQ(State->PointTable[kMaxPoints - 1][0], kMaxPoints - 1);
     // The next array starts right after the table and stays zero.
     EXPECT_EQ(State->SplineSystem[0][0], 0);

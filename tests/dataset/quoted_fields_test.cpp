@@ -182,10 +182,10 @@ TEST(QuotedFields, TextsWithAStrayQuoteLoadAsTheirDelimiterSays) {
         // In columns separated by spaces a quote after a space opens a
         // quoted field: its line break stays in line 3's second field.
         {"space_separated_quote", "x y\n1 2\n3 \"4\n\"\n5 6\n",
-         {"spaces", {"2:1/2", "3:3/4\n", "5:5/6"}, {},
-          "Line 3, column 2 (y): '4\n' is not a number (the line reads '3 \"4\n\"')"}},
+         {"spaces", {"2:1/2", "3:3/4\\n", "5:5/6"}, {},
+          "Line 3, column 2 (y): '4\\n' is not a number (the line reads '3 \"4\\n\"')"}},
         {"quoted_line_break_between_tabs", "1\t\"a\nb\"\t2\n3\tc\t4\n",
-         {"tab", {"1:1/a\nb/2", "3:3/c/4"}, {{1, 2}, {3, 4}}, ""}},
+         {"tab", {"1:1/a\\nb/2", "3:3/c/4"}, {{1, 2}, {3, 4}}, ""}},
         // A quote in a comment opens nothing, whatever the delimiter.
         {"quote_in_a_comment", "# 12\" pipe, \"bent\n# more\n1 2\n3 4\n",
          {"spaces", {"3:1/2", "4:3/4"}, {{1, 2}, {3, 4}}, ""}},

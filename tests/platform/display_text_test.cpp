@@ -28,6 +28,19 @@ TEST(DisplayTextTest, ControlCharactersAreEscapedButTabAndLineFeed) {
     for (const Shown& c : cases) EXPECT_EQ(EscapeControlCharacters(c.Text), c.Expected) << c.Text;
 }
 
+// A text quoted on one line: its breaks and TABs cannot start a line of
+// their own or shift a column.
+TEST(DisplayTextTest, TabsAndLineBreaksAreWrittenAsEscapes) {
+    const Shown cases[] = {
+        {"x,\"y\nmessage: INJECTED\"", "x,\"y\\nmessage: INJECTED\""},
+        {"a\r\nb\rc", "a\\r\\nb\\rc"},
+        {"1\t2", "1\\t2"},
+        {std::string("nul\0", 4), std::string("nul\0", 4)},
+        {"plain", "plain"},
+    };
+    for (const Shown& c : cases) EXPECT_EQ(EscapeTabsAndBreaks(c.Text), c.Expected) << c.Text;
+}
+
 TEST(DisplayTextTest, FileNamesShowBadBytesEscaped) {
     const Shown cases[] = {
         {"/home/u/data.txt", "/home/u/data.txt"},

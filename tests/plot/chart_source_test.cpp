@@ -51,8 +51,6 @@ LastRun Record(bool spline, std::optional<int> degree) {
 TEST(ChartSource, WhyThereIsNothingToChart) {
     const auto state = FittedState();
     const auto none = StateWithPoints({});
-    LastRun cancelled;
-    cancelled.Load([&] { cancelled.LoadCancelled(); });
     LastRun failed;
     failed.Load([&] { failed.LoadFailed("x值重複出現！！"); });
     LastRun loaded;
@@ -65,7 +63,6 @@ TEST(ChartSource, WhyThereIsNothingToChart) {
     } cases[] = {
         {fresh, *none, "no points are loaded"},
         {loaded, *none, "the file holds no points"},
-        {cancelled, *none, "the last load was cancelled: no points are loaded"},
         {failed, *none, "the last load failed: x值重複出現！！"},
         // Kept by a load that failed: drawn.
         {failed, *state, ""},

@@ -52,8 +52,8 @@ TEST(LastRun, SaysWhyThereIsNoFitAfterEachWayALoadEnds) {
     } cases[] = {
         {"loaded", [](LastRun& r) { r.PointsLoaded(FitMethod::Spline, true); }, LastRun::LoadOutcome::Loaded,
          "no Run since the points were loaded"},
-        {"cancelled", [](LastRun& r) { r.LoadCancelled(); }, LastRun::LoadOutcome::Cancelled,
-         "the last load was cancelled: no points are loaded"},
+        {"repeated x", [](LastRun& r) { r.RepeatedXLoaded("x值重複出現！！", 2.5); }, LastRun::LoadOutcome::Failed,
+         "the last load failed: x值重複出現！！"},
         {"refused", [](LastRun& r) { r.LoadFailed("x值重複出現！！"); }, LastRun::LoadOutcome::Failed,
          "the last load failed: x值重複出現！！"},
         {"cannot open", [](LastRun&) { throw EFOpenError("Cannot open file /no/such.txt"); },
@@ -174,6 +174,31 @@ TEST(LastRun, KnowsTheModeTheFaultingSplineRunsPointsWereLoadedIn) {
     EXPECT_EQ(record.NoFitReason(), "the last Run ended with an error: Invalid floating point operation");
 }
 
+// Points with a repeated x are loaded, but without the spline's equations:
+// a spline Run on them faults, and the reason names the x, in either mode.
+TEST(LastRun, NamesTheRepeatedXAfterTheSplineRunFaults) {
+    for (const FitMethod mode : {FitMethod::Spline, FitMethod::LeastSquares}) {
+        LastRun record;
+        record.Load([&] {
+            if (mode == FitMethod::LeastSquares) record.PointsLoaded(mode, false);
+            record.RepeatedXLoaded("x值重複出現！！", -0.25);
+        });
+        EXPECT_EQ(record.RepeatedX(), -0.25);
+        EXPECT_EQ(record.NoFitReason(), "the last load failed: x值重複出現！！");
+        RunEndingIn(record, FitMethod::Spline, [] { throw EInvalidOp(); });
+        EXPECT_EQ(record.NoFitReason(), "the last Run ended with an error: Invalid floating point operation; "
+                                        "x = -0.25 repeats: a spline needs distinct x values");
+        // A least-squares Run may fit them; its own error says nothing of x.
+        RunEndingIn(record, FitMethod::LeastSquares, [] { throw EOverflow(); });
+        EXPECT_EQ(record.NoFitReason(), "the last Run ended with an error: Floating point overflow");
+        // The next load forgets it.
+        LoadPoints(record, FitMethod::Spline, true);
+        EXPECT_EQ(record.RepeatedX(), std::nullopt);
+        RunEndingIn(record, FitMethod::Spline, [] { throw EZeroDivide(); });
+        EXPECT_EQ(record.NoFitReason(), "the last Run ended with an error: Floating point division by zero");
+    }
+}
+
 // Both fits stay valid for the loaded points until a solve of their own kind
 // begins or a load resets the state, whatever the last Run did.
 TEST(LastRun, EachKindOfFitStaysValidUntilItsOwnSolveOrALoad) {
@@ -209,7 +234,7 @@ TEST(LastRun, EachKindOfFitStaysValidUntilItsOwnSolveOrALoad) {
     EXPECT_EQ(record.PolynomialDegree(), 1);
 
     SolveSpline(record);
-    record.Load([&] { record.LoadCancelled(); });
+    record.Load([&] { record.PointsLoaded(FitMethod::Spline, true); });
     EXPECT_FALSE(record.HasSpline());
     EXPECT_EQ(record.PolynomialDegree(), std::nullopt);
 }

@@ -47,8 +47,7 @@ inline FitReport SplineReportOf(const ComputationState& state) { return ReportSp
 inline Points DataFilePoints(const std::string& name) {
     auto state = StateWithPoints({});
     const LineList lines = ReadPointLines(std::string(CURVEFIT_DATA_DIR) + "/" + name);
-    ParsePoints(lines, *state);
-    state->PointCount = lines.Count();
+    StorePoints(ParsePoints(lines), *state);
     SortPointsByX(*state);
     Points points;
     for (int k = 0; k < state->PointCount; ++k) points.push_back({state->PointTable[k][0], state->PointTable[k][1]});

@@ -5,6 +5,8 @@
 #include "session_fixture.h"
 #include "spline/assembly.h"
 
+#include <optional>
+
 namespace curvefit::test {
 namespace {
 
@@ -65,72 +67,101 @@ TEST_F(LoadTest, SplineModeShowsTheAssembledSystem) {
     EXPECT_NE(State->SplineSystem[0][0], 0.0);
 }
 
-TEST_F(LoadTest, RepeatedXShowsTheMessageAndKeepsTheEarlierBoxes) {
-    LoadEarlierFile();
-    UseSpline();
-    const std::string path = WriteFile("repeated.txt", "1,2\n1.0,3\n");
-    Load(path);
-    EXPECT_EQ(Modal.Shown, Strings{"message: x值重複出現！！"});
-    EXPECT_EQ(LoadBoxes(), (Strings{path, "5", "7", "3"}));
-    EXPECT_EQ(State->PointCount, 2);
-    EXPECT_EQ(Grid().ColCount(), 300);
-    EXPECT_EQ(Grid().RowCount(), 301);
-    EXPECT_TRUE(GridIsEmpty());
-    EXPECT_EQ(State->SplineSystem[0][0], 0.0);  // no assembly
+// The points with a repeated x are loaded, and the boxes show them; the
+// spline's equations are not set up, so a spline Run faults, and the report
+// says why.
+TEST_F(LoadTest, RepeatedXLoadsThePointsAndTheBoxesShowThem) {
+    for (const FitMethod mode : {FitMethod::Spline, FitMethod::LeastSquares}) {
+        SCOPED_TRACE(mode == FitMethod::Spline ? "spline" : "ols");
+        LoadEarlierFile();
+        Modal.Shown.clear();
+        Window.Method = mode;
+        const std::string path = WriteFile("repeated.txt", "4,2\n-1.5,3\n4.0,1\n");
+        Load(path);
+        EXPECT_EQ(Modal.Shown, Strings{"message: x值重複出現！！"});
+        EXPECT_EQ(LoadBoxes(), (Strings{path, "-1.5", "4", "3"}));
+        EXPECT_EQ(State->PointCount, 3);
+        EXPECT_EQ(Grid().ColCount(), 300);
+        EXPECT_EQ(Grid().RowCount(), 301);
+        EXPECT_TRUE(GridIsEmpty());
+        EXPECT_EQ(State->SplineSystem[0][0], 0.0);  // no assembly
+        EXPECT_EQ(Commands.ReportLines(), Strings{"report none: the last load failed: x值重複出現！！"});
+
+        Modal.Shown.clear();
+        UseSpline();
+        Run();
+        EXPECT_EQ(Modal.Shown, Strings{"error: Invalid floating point operation."});
+        EXPECT_EQ(Commands.ReportLines(),
+                  Strings{"report none: the last Run ended with an error: Invalid floating point operation; "
+                          "x = 4 repeats: a spline needs distinct x values"});
+        // A fit of degree 1 takes them.
+        Modal.Shown.clear();
+        UseOls();
+        Run();
+        EXPECT_EQ(Modal.Shown, Strings{});
+        EXPECT_EQ(Commands.ReportLines()[0], "report ols degree 1 points 3");
+    }
+}
+
+// A Cancel, a file that cannot be read, one of too many lines and one with a
+// line that is not a point: the box, if any, and nothing else changes, as for
+// Import... and Paste Points.
+TEST_F(LoadTest, CancelAndRefusedFilesChangeNothing) {
+    std::string tooMany;
+    for (int i = 0; i < 201; ++i) tooMany += std::to_string(i) + ",1\n";
+    const std::string missing = Scratch + "/missing.txt";
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;  // nothing: the dialog is cancelled
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"cancelled", std::nullopt, "", ""},
+        {"missing", std::nullopt, missing, "error: Cannot open file " + missing + "."},
+        {"a folder", std::nullopt, Scratch, "error: Cannot open file " + Scratch + "."},
+        {"201 lines", tooMany, "big.txt", "message: 資料點不可超過 200 個！！"},
+        {"a bad line after good ones", "1,2\nabc,3\n4,5\n", "bad.txt",
+         "error: 'abc' is not a valid floating point value."},
+        {"a bad y", "9,8\n7,x\n", "bad-y.txt", "error: 'x' is not a valid floating point value."},
+        {"two final line breaks", "1,2\n3,4\n\n", "blank.txt", "error: '' is not a valid floating point value."},
+        {"utf-16", std::string("\xFF\xFE" "1\0,\0" "2\0\n\0", 10), "utf16.txt", ""},
+    };
+    for (const auto& c : cases) {
+        for (const FitMethod mode : {FitMethod::Spline, FitMethod::LeastSquares}) {
+            SCOPED_TRACE(std::string(c.name) + (mode == FitMethod::Spline ? " after a spline" : " after a fit"));
+            Commands.ForgetAll();
+            Window.ResetToStart();
+            LoadAndRun();
+            if (mode == FitMethod::LeastSquares) {
+                UseOls();
+                Run();
+            }
+            Modal.Shown.clear();
+            const Snapshot before = Take();
+            ASSERT_FALSE(before.Report.empty());
+            if (c.bytes)
+                Load(WriteFile(c.path, *c.bytes));
+            else if (!c.path.empty())
+                Load(c.path);
+            else
+                LoadCancelled();
+            if (!c.shown.empty()) {
+                EXPECT_EQ(Modal.Shown, Strings{c.shown});
+            } else {
+                EXPECT_EQ(Modal.Shown.size(), c.bytes ? 1u : 0u) << ::testing::PrintToString(Modal.Shown);
+            }
+            Modal.Shown.clear();
+            const Snapshot after = Take();
+            EXPECT_EQ(after.DifferenceFrom(before), "");
+            EXPECT_EQ(after.Name, before.Name);
+        }
+    }
 }
 
 TEST_F(LoadTest, ZeroAndNegativeZeroAreTheSameX) {
     LoadEarlierFile();
     Load(WriteFile("zeros.txt", "0,1\n-0,2\n"));
     EXPECT_EQ(Modal.Shown, Strings{"message: x值重複出現！！"});
-}
-
-TEST_F(LoadTest, BadLineShowsTheConversionErrorAndLeavesNoPoints) {
-    LoadEarlierFile();
-    const std::string path = WriteFile("bad.txt", "1,2\nabc,3\n4,5\n");
-    Load(path);
-    EXPECT_EQ(Modal.Shown, Strings{"error: 'abc' is not a valid floating point value."});
-    EXPECT_EQ(LoadBoxes(), (Strings{path, "5", "7", "3"}));
-    EXPECT_EQ(State->PointCount, 0);
-    EXPECT_EQ(State->PointTable[0][0], 1.0);  // earlier lines were stored
-    EXPECT_TRUE(GridIsEmpty());
-}
-
-TEST_F(LoadTest, CancelledDialogKeepsTheFileNameAndShowsZeroPoints) {
-    LoadEarlierFile();
-    LoadCancelled();
-    EXPECT_TRUE(Modal.Shown.empty());
-    EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "0", "0", "0"}));
-    EXPECT_EQ(State->PointCount, 0);
-}
-
-TEST_F(LoadTest, CancelledDialogInSplineModeLeavesTheGridEmpty) {
-    UseSpline();
-    LoadCancelled();
-    EXPECT_TRUE(Modal.Shown.empty());
-    EXPECT_EQ(Grid().ColCount(), 300);
-    EXPECT_TRUE(GridIsEmpty());
-}
-
-TEST_F(LoadTest, UnreadableFileShowsCannotOpenAndKeepsTheBoxes) {
-    LoadEarlierFile();
-    const std::string missing = Scratch + "/missing.txt";
-    Load(missing);
-    EXPECT_EQ(Modal.Shown, Strings{"error: Cannot open file " + missing + "."});
-    EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
-    EXPECT_EQ(State->PointCount, 0);
-    EXPECT_EQ(Grid().ColCount(), 300);
-    EXPECT_TRUE(GridIsEmpty());
-}
-
-TEST_F(LoadTest, MoreThan200LinesAreRefusedLikeAnUnreadableFile) {
-    LoadEarlierFile();
-    std::string lines;
-    for (int i = 0; i < 201; ++i) lines += std::to_string(i) + ",1\n";
-    Load(WriteFile("big.txt", lines));
-    EXPECT_EQ(Modal.Shown, Strings{"message: 資料點不可超過 200 個！！"});
-    EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
-    EXPECT_EQ(State->PointCount, 0);
 }
 
 TEST_F(LoadTest, Exactly200LinesLoad) {
@@ -186,16 +217,6 @@ TEST_F(LoadTest, FileWithoutFinalLineBreakLoadsTheSame) {
     Load(WriteFile("nofinal.txt", "3,1\n1,2"));
     EXPECT_TRUE(Modal.Shown.empty());
     EXPECT_EQ(State->PointCount, 2);
-}
-
-TEST_F(LoadTest, TwoFinalLineBreaksMakeAnEmptyLastLine) {
-    LoadEarlierFile();
-    const std::string path = WriteFile("blank.txt", "1,2\n3,4\n\n");
-    Load(path);
-    EXPECT_EQ(Modal.Shown, Strings{"error: '' is not a valid floating point value."});
-    EXPECT_EQ(State->PointCount, 0);
-    EXPECT_EQ(Text(Box::Edit1), path);
-    EXPECT_EQ(State->PointTable[1][1], 4.0);  // the lines before it were converted
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,34 @@ private:
     std::array<std::string, kBoxes.size()> Texts;
 };
 
+// Everything a load can change, and what a user or a later command sees of it.
+struct Snapshot {
+    std::vector<unsigned char> StateBytes;
+    std::vector<std::string> Boxes;  // Edit2 .. Edit10; Edit1 (the name) apart
+    std::string Name;
+    int Cols = 0;
+    int Rows = 0;
+    std::vector<std::string> Cells;
+    std::vector<std::string> Report;
+    LastRun::LoadOutcome Load = LastRun::LoadOutcome::None;
+    std::vector<std::string> Shown;
+
+    // What differs from the other, "" when nothing does (the name apart).
+    std::string DifferenceFrom(const Snapshot& other) const {
+        std::string differs;
+        if (StateBytes != other.StateBytes) {
+            const auto at = std::mismatch(StateBytes.begin(), StateBytes.end(), other.StateBytes.begin());
+            differs += " state (from byte " + std::to_string(at.first - StateBytes.begin()) + ")";
+        }
+        if (Boxes != other.Boxes) differs += " boxes " + ::testing::PrintToString(Boxes);
+        if (Cols != other.Cols || Rows != other.Rows || Cells != other.Cells) differs += " grid";
+        if (Report != other.Report) differs += " report " + ::testing::PrintToString(Report);
+        if (Load != other.Load) differs += " load outcome";
+        if (Shown != other.Shown) differs += " boxes shown " + ::testing::PrintToString(Shown);
+        return differs;
+    }
+};
+
 class SessionTest : public ::testing::Test {
 protected:
     SessionTest()
@@ -191,6 +220,33 @@ protected:
             for (int r = 0; r < Grid().RowCount(); ++r)
                 if (!Grid().Cell(c, r).empty()) return false;
         return true;
+    }
+
+    Snapshot Take() const {
+        Snapshot shot;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(State.get());
+        shot.StateBytes.assign(bytes, bytes + sizeof(ComputationState));
+        for (const BoxDesign& box : kBoxes)
+            if (box.Id != Box::Edit1) shot.Boxes.push_back(Text(box.Id));
+        shot.Name = Text(Box::Edit1);
+        shot.Cols = Grid().ColCount();
+        shot.Rows = Grid().RowCount();
+        for (int c = 0; c < shot.Cols; ++c)
+            for (int r = 0; r < shot.Rows; ++r) shot.Cells.push_back(Grid().Cell(c, r));
+        shot.Report = Commands.ReportLines();
+        shot.Load = Commands.Record().LastLoadOutcome();
+        shot.Shown = Modal.Shown;
+        return shot;
+    }
+
+    // Loaded and run, so that a refused import has a table, boxes, a report
+    // and points to keep.
+    void LoadAndRun() {
+        UseSpline();
+        Load(WriteFile("earlier.txt", "5,1\n7,2\n6,3\n"));
+        Run();
+        Paste(Box::Edit6, "6.5");
+        ASSERT_EQ(Modal.Shown, std::vector<std::string>{});
     }
 
     std::vector<std::string> Log;

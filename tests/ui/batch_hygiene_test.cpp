@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "batch_run.h"
 #include "platform/byte_source.h"
@@ -111,6 +115,81 @@ TEST(BatchHygiene, AScriptReadsTheSameHoweverItWasSaved) {
         EXPECT_EQ(outcome.Out, c.Expected.Out) << c.Name;
         EXPECT_EQ(outcome.Err, c.Expected.Err) << c.Name;
     }
+}
+
+// Text from a file never forges a line of the transcript: a quoted TAB, CR
+// or LF comes out as "\t", "\r", "\n", in the preview and in an error. The
+// preview also says, before OK, what the load would meet, in the error's
+// words.
+TEST(BatchHygiene, ThePreviewShowsFieldsOnOneLineAndMarksWhatTheLoadWouldMeet) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "batch-preview-test";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path;
+    };
+    std::string tooMany = "x,y\n";
+    for (int i = 0; i < 250; ++i) tooMany += std::to_string(i) + ",1\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string lastLine;  // of the preview
+    } cases[] = {
+        {"bad.csv", "x,y\n1,2\n3,abc\n",
+         "preview problem line 3: Line 3, column 2 (y): 'abc' is not a number (the line reads '3,abc')"},
+        {"no-header.csv", "x,y\n1,2x\n3,4\n",
+         "preview problem line 2: Line 2, column 2 (y): '2x' is not a number (the line reads '1,2x')"},
+        {"mixed.csv", "1;2;3\n4;5\n", "preview problem line 2: Line 2 has 2 columns, but line 1 has 3 (the line reads '4;5')"},
+        {"many.csv", tooMany, "preview problem: The file has 250 data rows; at most 200 points can be loaded."},
+        {"injected.csv", "x,\"y\nmessage: INJECTED\"\n1,\"2\r\nerror: FORGED\"\n3,4\n",
+         "preview problem line 3: Line 3, column 2 (y\\nmessage: INJECTED): '2\\nerror: FORGED' is not a number "
+         "(the line reads '1,\"2\\nerror: FORGED\"')"},
+        {"good.csv", "x,y\n1,2\n3,4\n", "preview row line 3: 3\t4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(c.name, c.bytes);
+        const Outcome outcome = RunScript("print import-preview " + path + "\nimport " + path + "\n");
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        std::vector<std::string> lines;
+        std::istringstream out(outcome.Out);
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.rfind("message: ", 0), 0u) << line;
+            EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+        }
+        // The preview's last line, then the box Import... shows: the same words.
+        const auto problem = std::find_if(lines.begin(), lines.end(),
+                                          [](const std::string& line) { return line.starts_with("preview problem"); });
+        if (problem == lines.end()) {
+            EXPECT_EQ(lines, (std::vector<std::string>{"preview layout: UTF-8, comma-delimited, decimal point; data "
+                                                       "from line 2 after 1 header line",
+                                                       "preview columns 2, x from column 1, y from column 2",
+                                                       "preview names: x\ty", "preview skipped line 1 (header): x,y",
+                                                       "preview row line 2: 1\t2", c.lastLine}));
+            continue;
+        }
+        EXPECT_EQ(*problem, c.lastLine);
+        ASSERT_EQ(problem + 2, lines.end());
+        EXPECT_EQ(problem[1], "error: " + c.lastLine.substr(c.lastLine.find(": ") + 2));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The open report window follows every Run and load; without a fit it shows
+// why, and no table of an earlier one.
+TEST(BatchHygiene, TheReportWindowNeverKeepsAnEarlierFit) {
+    const Outcome outcome = RunScript("method ols\nopen " + kPoints + "\nrun\nfit-report\nprint report-window\n" +
+                                      "set Edit5 \nrun\nprint report-window\ncopy-report table\n");
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Err, "line 9: the report window does not show that table\n");
+    const std::string refused = "message: 請輸入次方項！！\nreport-window: no fit to report: the last Run was refused: "
+                                "請輸入次方項！！\n";
+    ASSERT_GE(outcome.Out.size(), refused.size());
+    EXPECT_EQ(outcome.Out.substr(outcome.Out.size() - refused.size()), refused);
+    EXPECT_EQ(outcome.Out.rfind("report-window: ", 0), 0u);
+    EXPECT_NE(outcome.Out.find("report-window summary\ngrid 2 x 11"), std::string::npos) << outcome.Out;
 }
 
 }  // namespace

@@ -94,10 +94,12 @@ TEST_F(ChartWindowTest, ChartOpensFromBothMenusBesideTheWindowAndFollowsEveryLoa
     Run();
     EXPECT_EQ(ChartLine("polynomial").rfind("chart polynomial degree 3 ", 0), 0u);
 
+    // A cancelled or refused load changes nothing: the chart neither.
+    const Lines shown = ChartLines();
     LoadCancelled();
-    EXPECT_EQ(ChartLines(), Lines{"chart none: the last load was cancelled: no points are loaded"});
+    EXPECT_EQ(ChartLines(), shown);
     Load(Scratch.path().toStdString() + "/missing.txt");
-    EXPECT_EQ(ChartLines()[0].rfind("chart none: the last load failed: Cannot open file ", 0), 0u);
+    EXPECT_EQ(ChartLines(), shown);
 
     // Closed, it is brought up to date when opened again.
     chart.close();

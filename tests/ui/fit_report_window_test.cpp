@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <cstring>
+#include <functional>
 
 #include "form_fixture.h"
 #include "platform/convert.h"
@@ -30,37 +31,38 @@ protected:
     std::string FirstLine() const { return Form->FitReportLines().front(); }
 };
 
-// A load that does not end with points loaded says why, in the report and in
-// the open window, instead of claiming the points were loaded.
-TEST_F(FitReportWindowTest, AFailedOrCancelledLoadGivesItsOwnReason) {
+// A Cancel or a refused file changes nothing, the report and its open
+// window neither; a repeated x loads its points, and both say why there is
+// no fit, down to the spline Run that then faults.
+TEST_F(FitReportWindowTest, RefusedLoadsKeepTheReportARepeatedXSaysWhy) {
     std::string tooMany;
     for (int i = 0; i < 201; ++i) tooMany += std::to_string(i) + ",1\n";
-    const std::string missing = Scratch.path().toStdString() + "/missing.txt";
-    struct Case {
-        std::string path;  // empty: the dialog is cancelled
-        std::string reason;
-    } cases[] = {
-        {missing, "the last load failed: Cannot open file " + missing},
-        {WriteFile("bad.txt", "1,2\nabc,3\n"), "the last load failed: 'abc' is not a valid floating point value"},
-        {WriteFile("many.txt", tooMany), "the last load failed: 資料點不可超過 200 個！！"},
-        {WriteFile("repeated.txt", "1,2\n1.0,3\n"), "the last load failed: x值重複出現！！"},
-        {"", "the last load was cancelled: no points are loaded"},
-    };
     const std::string good = WriteFile("three.txt", "1,2\n3,4\n4,1\n");
     Load(good);
     Run();
     Form->ShowFitReport();
-    for (const Case& c : cases) {
-        Load(good);
-        Run();
-        ASSERT_EQ(FirstLine(), "report spline points 3");
-        if (c.path.empty())
+    const std::string statement = Form->ReportWindow()->Statement->text().toStdString();
+    for (const std::string& path : {Scratch.path().toStdString() + "/missing.txt",
+                                    WriteFile("bad.txt", "1,2\nabc,3\n"), WriteFile("many.txt", tooMany),
+                                    std::string()}) {
+        if (path.empty())
             LoadCancelled();
         else
-            Load(c.path);
-        EXPECT_EQ(FirstLine(), "report none: " + c.reason);
-        EXPECT_EQ(Form->ReportWindow()->Statement->text().toStdString(), "no fit to report: " + c.reason);
-        EXPECT_FALSE(Form->LastRunRecord().HasSpline()) << c.reason;
+            Load(path);
+        EXPECT_EQ(FirstLine(), "report spline points 3") << path;
+        EXPECT_EQ(Form->ReportWindow()->Statement->text().toStdString(), statement) << path;
+        EXPECT_TRUE(Form->LastRunRecord().HasSpline()) << path;
+    }
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[&] { Load(WriteFile("repeated.txt", "1,2\n1.0,3\n")); }, "the last load failed: x值重複出現！！"},
+        {[&] { Run(); },
+         "the last Run ended with an error: Invalid floating point operation; x = 1 repeats: a spline needs "
+         "distinct x values"},
+    };
+    for (const auto& [step, reason] : steps) {
+        step();
+        EXPECT_EQ(FirstLine(), "report none: " + reason);
+        EXPECT_EQ(Form->ReportWindow()->Statement->text().toStdString(), "no fit to report: " + reason);
     }
     // Too many points for a spline: they are loaded, only not assembled.
     std::string many;
@@ -68,6 +70,43 @@ TEST_F(FitReportWindowTest, AFailedOrCancelledLoadGivesItsOwnReason) {
     Load(WriteFile("fifty-two.txt", many));
     EXPECT_EQ(FirstLine(), "report none: no Run since the points were loaded");
     EXPECT_FALSE(Form->LastRunRecord().SplineSystemAssembled());
+}
+
+// The open window never keeps a fit that is not the last Run's: after a Run
+// that faults or is refused, and after a load, it shows why there is none,
+// and its grids hold nothing to copy.
+TEST_F(FitReportWindowTest, TheOpenWindowDropsAFitThatIsNoLongerTheLastRuns) {
+    std::string line;
+    for (int i = 0; i < 200; ++i) line += std::to_string(i) + "," + std::to_string(i % 3) + "\n";
+    const std::string points = WriteFile("two-hundred.txt", line);
+    const struct {
+        const char* name;
+        std::function<void()> after;
+        std::string reason;
+    } cases[] = {
+        {"a fault", [&] { Paste(*Form->Edit5, "150"); Run(); },
+         "the last Run ended with an error: Floating point overflow"},
+        {"a refusal", [&] { Paste(*Form->Edit5, ""); Run(); }, "the last Run was refused: 請輸入次方項！！"},
+        {"a load", [&] { Load(points); }, "no Run since the points were loaded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseOls();
+        Load(points);
+        Paste(*Form->Edit5, "1");
+        Run();
+        Form->ShowFitReport();
+        FitReportDialog* window = Form->ReportWindow();
+        ASSERT_EQ(window->Summary->Model().Cell(1, 1), "least-squares polynomial of degree 1");
+        c.after();
+        EXPECT_EQ(window->Statement->text().toStdString(), "no fit to report: " + c.reason);
+        for (TStringGrid* grid : {window->Summary, window->Coefficients, window->Table}) {
+            EXPECT_TRUE(grid->isHidden());
+            EXPECT_EQ(grid->Model().RowCount(), 1);
+            EXPECT_EQ(grid->Model().Cell(0, 0), "");
+        }
+        Modal.Shown.clear();
+    }
 }
 
 TEST_F(FitReportWindowTest, TheReportReadsTheStateWithoutABoxOrAChange) {

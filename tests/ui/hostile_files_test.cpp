@@ -63,12 +63,12 @@ protected:
         return path;
     }
 
-    // The load ended in exactly this box, with no points and the boxes of
-    // the earlier load kept except the file name, which names the new file.
-    void ExpectRefusedWith(const std::string& box, const std::string& path) {
+    // The load ended in exactly this box and changed nothing: the earlier
+    // points and every box, the file name too, stay.
+    void ExpectRefusedWith(const std::string& box) {
         EXPECT_EQ(Modal.Shown, Strings{box});
-        EXPECT_EQ(State->PointCount, 0);
-        EXPECT_EQ(LoadBoxes(), (Strings{path, "5", "7", "3"}));
+        EXPECT_EQ(State->PointCount, 3);
+        EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
     }
 
     std::string Earlier;
@@ -82,7 +82,7 @@ TEST_F(HostileFileTest, HugeFileOfShortLinesIsRefusedAfterReadingItsStart) {
     // Refused like an unreadable file: even the file name stays the old one.
     EXPECT_EQ(Modal.Shown, Strings{"message: " + kTooManyLinesMessage});
     EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
-    EXPECT_EQ(State->PointCount, 0);
+    EXPECT_EQ(State->PointCount, 3);  // the earlier points stay
     if (before < 0) GTEST_SKIP() << "no read counter in /proc/self/io";
     // 201 lines of 4 bytes lie in the first read of the file.
     EXPECT_LT(read, kMiB) << "bytes read: " << read;
@@ -94,8 +94,7 @@ TEST_F(HostileFileTest, LongLineQuotesOnlyItsStart) {
     const std::string path = WriteRepeated("long-line.txt", "", "1234567890", 65000, ",1\n");
     Load(path);
     ExpectRefusedWith(ConversionError(std::string("1234567890123456789012345678901234567890") +
-                                      "123456789012345678901234" + "..."),
-                      path);
+                                      "123456789012345678901234" + "..."));
 }
 
 TEST_F(HostileFileTest, LongYTextQuotesOnlyItsStart) {
@@ -103,8 +102,8 @@ TEST_F(HostileFileTest, LongYTextQuotesOnlyItsStart) {
     Load(path);
     std::string start;
     while (start.size() < 64) start += "ab";
-    ExpectRefusedWith(ConversionError(start + "..."), path);
-    EXPECT_EQ(State->PointTable[0][0], 1.0);  // the x before it was stored
+    ExpectRefusedWith(ConversionError(start + "..."));
+    EXPECT_EQ(State->PointTable[0][0], 5.0);  // not even the x before it is stored
 }
 
 // Files that cannot be read as lines: refused like a file that cannot be
@@ -123,7 +122,7 @@ TEST_P(UnreadableFileTest, IsRefusedWithTheReason) {
     const std::string path = WriteFile("unreadable.txt", GetParam().bytes);
     Load(path);
     EXPECT_EQ(Modal.Shown, Strings{"error: Cannot read file " + path + ": " + GetParam().reason + "."});
-    EXPECT_EQ(State->PointCount, 0);
+    EXPECT_EQ(State->PointCount, 3);  // the earlier points stay
     EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
 }
 
@@ -169,7 +168,7 @@ TEST_F(HostileFileTest, HugeLineIsRefusedWithoutReadingOn) {
         const long long read = BytesReadSoFar() - before;
         EXPECT_EQ(Modal.Shown,
                   Strings{"error: Cannot read file " + path + ": line 1 is longer than 65536 bytes."});
-        EXPECT_EQ(State->PointCount, 0);
+        EXPECT_EQ(State->PointCount, 3);  // the earlier points stay
         EXPECT_EQ(LoadBoxes(), (Strings{Earlier, "5", "7", "3"}));
         if (before >= 0) {
             EXPECT_LT(read, kMiB) << c.name << ": bytes read: " << read;
@@ -189,7 +188,7 @@ class HostileContentTest : public HostileFileTest,
 TEST_P(HostileContentTest, ShowsTheConversionErrorAndLeavesNoPoints) {
     const std::string path = WriteFile("hostile.txt", GetParam().bytes);
     Load(path);
-    ExpectRefusedWith(GetParam().box, path);
+    ExpectRefusedWith(GetParam().box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,12 +265,12 @@ TEST_F(DecimalCommaTest, TheSecondCommaIsTheDecimalSeparator) {
 TEST_F(DecimalCommaTest, PointsAndThirdCommasAreRefused) {
     const std::string dotted = WriteFile("dotted.txt", "1.5,2\n");
     Load(dotted);
-    ExpectRefusedWith(ConversionError("1.5"), dotted);
+    ExpectRefusedWith(ConversionError("1.5"));
 
     Modal.Shown.clear();
     const std::string third = WriteFile("third.txt", "1,5,2,5\n");
     Load(third);
-    ExpectRefusedWith(ConversionError("5,2,5"), third);
+    ExpectRefusedWith(ConversionError("5,2,5"));
 }
 
 TEST_F(DecimalCommaTest, TheRangeIsShownWithTheComma) {

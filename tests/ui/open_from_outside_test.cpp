@@ -147,7 +147,7 @@ TEST_F(OpenFromOutsideTest, FileArgumentLeavesTheDialogAsItWas) {
     // The next "..." asks the user again.
     LoadCancelled();
     EXPECT_EQ(Modal.Filters, Strings{"文字檔（*.TXT）|*.TXT"});
-    EXPECT_EQ(State->PointCount, 0);
+    EXPECT_EQ(State->PointCount, 2);  // the Cancel keeps the points
 }
 
 TEST_F(OpenFromOutsideTest, DropOfOneFileLoadsItInTheSelectedMethod) {
@@ -173,7 +173,7 @@ TEST_F(OpenFromOutsideTest, DropOfRepeatedXApartShowsTheMessage) {
                                      WriteFile("repeated-apart.txt", "1,1\n3,2\n1,5\n")))}));
     ProcessEvents();
     EXPECT_EQ(Modal.Shown, Strings{"message: x值重複出現！！"});
-    EXPECT_EQ(Form->Edit4->Text(), "2");  // the earlier count stays
+    EXPECT_EQ(Form->Edit4->Text(), "3");  // the count of the points loaded
 }
 
 TEST_F(OpenFromOutsideTest, DropOfAnythingButOneLocalFileIsRefusedAndChangesNothing) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
@@ -78,11 +79,31 @@ void Drop(BatchContext& context, const QList<QUrl>& urls) {
     if (!DropUrls(context.Form, urls)) context.Out << "drop refused\n";
 }
 
-// A grid of the open report window.
-TStringGrid& ReportGrid(const TForm1& form, TStringGrid* FitReportDialog::*grid) {
+// The open report window.
+FitReportDialog& OpenReport(const TForm1& form) {
     FitReportDialog* window = form.ReportWindow();
     if (!window || !window->isVisible()) throw ScriptError("the report window is not open (fit-report opens it)");
-    return *(window->*grid);
+    return *window;
+}
+
+// A grid the open report window shows.
+TStringGrid& ReportGrid(const TForm1& form, TStringGrid* FitReportDialog::*grid) {
+    TStringGrid& shown = *(OpenReport(form).*grid);
+    if (shown.isHidden()) throw ScriptError("the report window does not show that table");
+    return shown;
+}
+
+// "report-window: STATEMENT", then each grid the window shows, by name.
+void PrintReportWindow(BatchContext& context, const Args&) {
+    FitReportDialog& window = OpenReport(context.Form);
+    context.Out << "report-window: " << FromQString(window.Statement->text()) << '\n';
+    const std::pair<const char*, TStringGrid*> grids[] = {
+        {"summary", window.Summary}, {"coefficients", window.Coefficients}, {"table", window.Table}};
+    for (const auto& [name, grid] : grids) {
+        if (grid->isHidden()) continue;
+        context.Out << "report-window " << name << '\n';
+        PrintGrid(grid->Model(), context.Out);
+    }
 }
 
 // The open chart window.
@@ -185,7 +206,9 @@ void PrintPreviewOf(BatchContext& context, const Args& args) {
     const std::string path = AbsolutePath(args[0]);
     RunGuarded(context.App, [&] {
         FileByteSource source(path);
-        PrintImportPreview(RecogniseDelimitedText(source, "file", kImportPreviewRows), context.Out);
+        const DelimitedPreview preview = RecogniseDelimitedText(source, "file", kImportPreviewRows);
+        const ColumnChoice recognised{preview.Layout.XColumn, preview.Layout.YColumn};
+        PrintImportPreview(preview, ImportFileProblem(path, preview.Layout, recognised), context.Out);
     });
 }
 
@@ -272,7 +295,8 @@ constexpr BatchCommand kCommands[] = {
     {"print picture", "print the picture's size, pixel counts per colour and a hash, or \"picture none\"",
      [](BatchContext& c, const Args&) { PrintPicture(*c.Form.Image1, c.Out); }},
     {"print import-preview PATH",
-     "print the preview Import... shows for PATH: the layout, the columns, the lines skipped, the first rows",
+     "print the preview Import... shows for PATH: the layout, the columns, the lines skipped, the first rows, "
+     "and the problem that loading them would meet",
      PrintPreviewOf},
     {"save-picture PATH", "save the picture as PNG, as its context menu does",
      [](BatchContext& c, const Args& a) {
@@ -310,6 +334,11 @@ constexpr BatchCommand kCommands[] = {
      }},
     {"fit-report", "press Ctrl+R on the table: open the report window, or bring it up to date",
      [](BatchContext& c, const Args&) { SendCharacter(*c.Form.StringGrid, 18); }},
+    {"print report-window",
+     "print what the open report window shows: \"report-window: STATEMENT\", then each table it shows as "
+     "\"report-window summary\", \"report-window coefficients\" or \"report-window table\" and the table as "
+     "print grid prints it",
+     PrintReportWindow},
     {"copy-report summary", "press Ctrl+A, then Ctrl+C on the summary of the open report window",
      [](BatchContext& c, const Args&) { SelectAllAndCopy(ReportGrid(c.Form, &FitReportDialog::Summary)); }},
     {"copy-report coefficients",

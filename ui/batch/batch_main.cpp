@@ -5,12 +5,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/computation_state.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_modal.h"
+#include "session/boxes.h"
 #include "ui/Unit1.h"
 #include "ui/batch/batch_commands.h"
 #include "ui/batch/batch_modal.h"
@@ -20,6 +22,13 @@
 #include "ui/standard_output.h"
 
 namespace {
+
+// "Edit1, Edit2, ..., Edit10": the boxes there are (no Edit8).
+std::string BoxNames() {
+    std::string names;
+    for (const curvefit::BoxDesign& box : curvefit::kBoxes) names += (names.empty() ? "" : ", ") + std::string(box.Name);
+    return names;
+}
 
 curvefit::ProgramDescription Program() {
     return {"curvefit-batch", "SCRIPT",
@@ -32,7 +41,8 @@ curvefit::ProgramDescription Program() {
             "first line that is not a command or cannot be carried out (\"line N:\n"
             "...\" on standard error) or when SCRIPT cannot be read, or 1 when\n"
             "standard output cannot be written.\n",
-            "Commands (EDIT is Edit1 .. Edit10; TEXT is the rest of the line):\n" +
+            "Commands (TEXT is the rest of the line; EDIT is the name of an edit box:\n" + BoxNames() +
+                "):\n" +
                 curvefit::BatchCommandsHelp()};
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/exception.h"
 #include "platform/qt/qt_text.h"
 #include "ui/batch/pixel_hash.h"
 
@@ -94,7 +95,8 @@ std::string TabJoined(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-void PrintImportPreview(const DelimitedPreview& preview, std::ostream& out) {
+void PrintImportPreview(const DelimitedPreview& preview, const std::optional<LoadProblem>& problem,
+                        std::ostream& out) {
     const DelimitedLayout& layout = preview.Layout;
     out << "preview layout: " << LayoutSummary(layout) << '\n';
     out << "preview columns " << layout.ColumnCount << ", x from column " << layout.XColumn + 1
@@ -105,6 +107,11 @@ void PrintImportPreview(const DelimitedPreview& preview, std::ostream& out) {
     for (const PreviewRow& row : preview.Rows)
         out << "preview row line " << row.Line << ": " << TabJoined(row.Fields) << '\n';
     if (preview.MoreRows) out << "preview more rows\n";
+    if (problem) {
+        out << "preview problem";
+        if (problem->Line > 0) out << " line " << problem->Line;
+        out << ": " << ErrorBoxText(problem->Message) << '\n';
+    }
 }
 
 }  // namespace curvefit

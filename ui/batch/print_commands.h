@@ -3,6 +3,7 @@
 // curvefit-batch(1)).
 #pragma once
 
+#include <optional>
 #include <ostream>
 
 #include "dataset/delimited_text.h"
@@ -26,7 +27,10 @@ void PrintClipboard(std::ostream& out);
 // column Y", "preview names: ..." (when the header names them), a
 // "preview skipped line N (KIND): TEXT" per line before the data, a
 // "preview row line N: FIELDS" per data row shown (fields joined by TAB),
-// then "preview more rows" when the text goes on.
-void PrintImportPreview(const DelimitedPreview& preview, std::ostream& out);
+// then "preview more rows" when the text goes on, then "preview problem
+// line N: MESSAGE" (or "preview problem: MESSAGE" for a problem of no one
+// line) when loading would fail, in the words of its error box.
+void PrintImportPreview(const DelimitedPreview& preview, const std::optional<LoadProblem>& problem,
+                        std::ostream& out);
 
 }  // namespace curvefit

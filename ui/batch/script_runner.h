@@ -2,7 +2,7 @@
 // matched to its command in the table (batch_commands.h) and its handler
 // runs. The lines come from the one line reader (script_file.h).
 //
-// EDIT is a box's name, Edit1 .. Edit10; TEXT is the rest of the line after
+// EDIT is a box's name, Edit1 .. Edit7, Edit9 or Edit10 (kBoxes); TEXT is the rest of the line after
 // one space and may be empty. Blank lines and lines starting with # are
 // skipped. Every box the window shows is answered with OK and written as
 // "message: TEXT", "error: TEXT" or "math-error: TEXT".
