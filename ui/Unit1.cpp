@@ -114,7 +114,7 @@ void TForm1::RefreshFitReport() {
 void TForm1::ShowFitReport() {
     if (!ReportDialog) ReportDialog = new FitReportDialog(App, this);
     ReportDialog->ShowReport(Commands.Report());
-    ShowBeside(*ReportDialog, *this);
+    ShowBeside(*ReportDialog, *this, {ChartDialog});
 }
 
 void TForm1::RefreshChart() {
@@ -127,7 +127,7 @@ void TForm1::ShowChart() {
         ChartDialog = new ChartWindow(
             App, [this] { return ChartContentOf(Commands.Record(), State, Edit1->Text()); }, this);
     }
-    ShowBeside(*ChartDialog, *this);
+    ShowBeside(*ChartDialog, *this, {ReportDialog});
     ChartDialog->Refresh();
 }
 
