@@ -14,7 +14,7 @@
 
 namespace curvefit {
 
-struct ScreenRect {
+struct WindowRect {
     int Left = 0;
     int Top = 0;
     int Width = 0;
@@ -22,16 +22,16 @@ struct ScreenRect {
 
     int Right() const { return Left + Width; }    // one past the last column
     int Bottom() const { return Top + Height; }   // one past the last row
-    bool Overlaps(const ScreenRect& other) const {
+    bool Overlaps(const WindowRect& other) const {
         return Left < other.Right() && other.Left < Right() && Top < other.Bottom() && other.Top < Bottom();
     }
-    bool Contains(const ScreenRect& other) const {
+    bool Contains(const WindowRect& other) const {
         return other.Left >= Left && other.Top >= Top && other.Right() <= Right() && other.Bottom() <= Bottom();
     }
-    bool operator==(const ScreenRect&) const = default;
+    bool operator==(const WindowRect&) const = default;
 };
 
-struct ScreenSize {
+struct WindowSize {
     int Width = 0;
     int Height = 0;
 };
@@ -41,7 +41,7 @@ constexpr int kWindowGap = 8;
 
 // The frame of a new window beside main (and the open windows in others)
 // on the available screen area.
-ScreenRect FrameBeside(const ScreenRect& main, const std::vector<ScreenRect>& others, ScreenSize preferred,
-                       ScreenSize minimum, const ScreenRect& available);
+WindowRect FrameBeside(const WindowRect& main, const std::vector<WindowRect>& others, WindowSize preferred,
+                       WindowSize minimum, const WindowRect& available);
 
 }  // namespace curvefit

@@ -13,13 +13,13 @@ namespace {
 // Marks a window placed, so that later shows leave it where the user put it.
 constexpr char kPlacedProperty[] = "curvefitPlacedBeside";
 
-ScreenSize ScreenSizeOf(const QSize& size) { return {size.width(), size.height()}; }
+WindowSize WindowSizeOf(const QSize& size) { return {size.width(), size.height()}; }
 
 }  // namespace
 
-ScreenRect ScreenRectOf(const QRect& rect) { return {rect.left(), rect.top(), rect.width(), rect.height()}; }
+WindowRect WindowRectOf(const QRect& rect) { return {rect.left(), rect.top(), rect.width(), rect.height()}; }
 
-QRect QRectOf(const ScreenRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
+QRect QRectOf(const WindowRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
 
 void ShowBeside(QWidget& window, const QWidget& main, const std::vector<const QWidget*>& others) {
     if (!window.property(kPlacedProperty).toBool()) {
@@ -33,12 +33,12 @@ void ShowBeside(QWidget& window, const QWidget& main, const std::vector<const QW
                                  mainFrame.bottom() - main.geometry().bottom());
             const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
             const QSize client = window.size().expandedTo(window.minimumSize());
-            std::vector<ScreenRect> open;
+            std::vector<WindowRect> open;
             for (const QWidget* other : others)
-                if (other && other != &window && other->isVisible()) open.push_back(ScreenRectOf(other->frameGeometry()));
-            const QRect placed = QRectOf(FrameBeside(ScreenRectOf(mainFrame), open, ScreenSizeOf(client + extra),
-                                                     ScreenSizeOf(window.minimumSize() + extra),
-                                                     ScreenRectOf(screen->availableGeometry())));
+                if (other && other != &window && other->isVisible()) open.push_back(WindowRectOf(other->frameGeometry()));
+            const QRect placed = QRectOf(FrameBeside(WindowRectOf(mainFrame), open, WindowSizeOf(client + extra),
+                                                     WindowSizeOf(window.minimumSize() + extra),
+                                                     WindowRectOf(screen->availableGeometry())));
             window.resize(placed.size() - extra);
             window.move(placed.topLeft());
         }

@@ -13,8 +13,8 @@ class QWidget;
 
 namespace curvefit {
 
-ScreenRect ScreenRectOf(const QRect& rect);
-QRect QRectOf(const ScreenRect& rect);
+WindowRect WindowRectOf(const QRect& rect);
+QRect QRectOf(const WindowRect& rect);
 
 // Shows window (a top-level window, hidden or shown) and brings it to the
 // front. On its first call for this window it is first placed beside main

@@ -10,23 +10,23 @@
 namespace curvefit {
 namespace {
 
-std::string Show(const ScreenRect& r) {
+std::string Show(const WindowRect& r) {
     return std::to_string(r.Left) + "," + std::to_string(r.Top) + " " + std::to_string(r.Width) + "x" +
            std::to_string(r.Height);
 }
 
 TEST(WindowPlacement, BesideTheMainWindowAndEachOther) {
-    const ScreenSize preferred{760, 560};
-    const ScreenSize least{480, 360};
-    const ScreenRect wide{0, 0, 2560, 1440};
-    const ScreenRect narrow{0, 0, 1400, 1440};
-    const ScreenRect main{194, 116, 402, 487};
-    const ScreenRect rightEdge{2150, 116, 402, 487};
+    const WindowSize preferred{760, 560};
+    const WindowSize least{480, 360};
+    const WindowRect wide{0, 0, 2560, 1440};
+    const WindowRect narrow{0, 0, 1400, 1440};
+    const WindowRect main{194, 116, 402, 487};
+    const WindowRect rightEdge{2150, 116, 402, 487};
     struct Case {
         std::string name;
-        ScreenRect available, main;
-        std::vector<ScreenRect> open;
-        ScreenRect expected;
+        WindowRect available, main;
+        std::vector<WindowRect> open;
+        WindowRect expected;
     } cases[] = {
         {"first window: right of main", wide, main, {}, {604, 116, 760, 560}},
         {"second window: right of the first", wide, main, {{604, 116, 760, 560}}, {1372, 116, 760, 560}},
@@ -43,17 +43,17 @@ TEST(WindowPlacement, BesideTheMainWindowAndEachOther) {
         {"shrunk under the first", {0, 0, 1400, 1100}, main, {{604, 116, 760, 560}}, {604, 684, 760, 416}},
     };
     for (const Case& c : cases) {
-        const ScreenRect placed = FrameBeside(c.main, c.open, preferred, least, c.available);
+        const WindowRect placed = FrameBeside(c.main, c.open, preferred, least, c.available);
         EXPECT_EQ(Show(placed), Show(c.expected)) << c.name;
         EXPECT_FALSE(placed.Overlaps(c.main)) << c.name;
-        for (const ScreenRect& open : c.open) EXPECT_FALSE(placed.Overlaps(open)) << c.name;
+        for (const WindowRect& open : c.open) EXPECT_FALSE(placed.Overlaps(open)) << c.name;
         EXPECT_TRUE(c.available.Contains(placed)) << c.name;
     }
 }
 
 TEST(WindowPlacement, NoRoomAnywhereKeepsTheWholeWindowOnTheScreen) {
-    const ScreenRect small{0, 0, 1000, 700};
-    const ScreenRect placed = FrameBeside({200, 100, 600, 500}, {}, {760, 560}, {480, 360}, small);
+    const WindowRect small{0, 0, 1000, 700};
+    const WindowRect placed = FrameBeside({200, 100, 600, 500}, {}, {760, 560}, {480, 360}, small);
     EXPECT_EQ(placed.Width, 760);
     EXPECT_EQ(placed.Height, 560);
     EXPECT_TRUE(small.Contains(placed));

@@ -19,9 +19,9 @@ TEST(WindowPlacement, OnlyTheFirstShowPlacesTheWindow) {
     window.resize(300, 200);
     ShowBeside(window, main);
     const QRect available = main.screen()->availableGeometry();
-    const ScreenRect expected =
-        FrameBeside(ScreenRectOf(main.frameGeometry()), {}, {window.frameGeometry().width(), window.frameGeometry().height()},
-                    {window.minimumWidth(), window.minimumHeight()}, ScreenRectOf(available));
+    const WindowRect expected =
+        FrameBeside(WindowRectOf(main.frameGeometry()), {}, {window.frameGeometry().width(), window.frameGeometry().height()},
+                    {window.minimumWidth(), window.minimumHeight()}, WindowRectOf(available));
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(expected.Left, expected.Top));
     EXPECT_FALSE(window.frameGeometry().intersects(main.frameGeometry()));
 
