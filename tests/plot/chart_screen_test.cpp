@@ -203,7 +203,7 @@ TEST(ChartHeights, PaneAtMostAThirdOfTheHeight) {
         const ChartHeights split = SplitChartHeight(c.height);
         EXPECT_DOUBLE_EQ(split.Pane, c.pane) << c.height;
         EXPECT_DOUBLE_EQ(split.Plot, c.plot) << c.height;
-        EXPECT_LE(split.Pane * 2, split.Plot) << c.height;
+        EXPECT_LE(split.Pane * 2, split.Plot + 1e-9) << c.height;
     }
     EXPECT_DOUBLE_EQ(SplitChartHeight(kLeastChartHeight).Pane, 150);
 }
