@@ -53,8 +53,10 @@ TForm1::~TForm1() = default;
 void TForm1::AddCommands() {
     FitReportAction = new QAction(QStringLiteral("Fit Report..."), this);
     FitReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    FitReportAction->setShortcutContext(Qt::WindowShortcut);
     connect(FitReportAction, &QAction::triggered, this,
             [this] { RunGuarded(App, [this] { ShowFitReport(); }); });
+    addAction(FitReportAction);
     StringGrid->AddContextAction(FitReportAction);
 
     // Ctrl+G: taken by nothing in the edit boxes, the grid or the window.
@@ -84,6 +86,7 @@ void TForm1::AddCommands() {
     ConfirmImport = [this](const std::string& fileName, const DelimitedPreview& preview) {
         return AskImportColumns(fileName, preview, this);
     };
+    AddKeyboardPath();
 }
 
 void TForm1::WireEvents() {

@@ -27,9 +27,9 @@ std::optional<std::string> BatchModal::OpenFile(const std::string&) { return Nex
 
 std::optional<std::string> BatchModal::SaveFile(const std::string& filter, const std::string&) {
     Answer answer = NextAnswer();
-    if (!answer.Path || !answer.Type) return answer.Path;
+    if (!answer.Path || answer.Type.empty()) return answer.Path;
     const std::vector<std::string> endings = FilterEndings(filter);
-    const std::optional<std::size_t> type = EntryWithEnding(endings, *answer.Type);
+    const std::optional<std::size_t> type = EntryWithEnding(endings, answer.Type);
     return type ? SavedName(endings, *type, *answer.Path) : answer.Path;
 }
 

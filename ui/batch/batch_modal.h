@@ -22,15 +22,18 @@ public:
     std::ostream& SetOutput(std::ostream& out) { return *std::exchange(Out, &out); }
 
     // The answer of the next file dialog: a path, or nothing for Cancel.
-    // type: the ending of the file type chosen in a save dialog (as "pdf");
-    // the answer then gets that ending unless it ends as one of the dialog's
-    // types does, as a save dialog gives it back. Without one the answer is
-    // taken as it stands.
-    void AnswerNextDialog(std::optional<std::string> answer, std::optional<std::string> type = std::nullopt) {
-        Answers.push_back({std::move(answer), std::move(type)});
+    // The answer is taken as it stands.
+    void AnswerNextDialog(std::optional<std::string> answer) { Answers.push_back({std::move(answer), {}}); }
+    // The answer of the next save dialog with the file type of this ending
+    // chosen (as "pdf"): the path gets that ending unless it ends as one of
+    // the dialog's types does, as a save dialog gives it back.
+    void AnswerNextSaveDialog(std::string path, std::string type) {
+        Answers.push_back({std::move(path), std::move(type)});
     }
     // Drops answers that no dialog asked for.
     void ForgetAnswers() { Answers.clear(); }
+    // Dialogs start in the working folder again.
+    void ForgetFolder() { Folder.Forget(); }
 
     // "message: TEXT", "error: TEXT", "math-error: TEXT", written and flushed
     // at once so that the transcript keeps the order of events.
@@ -50,7 +53,7 @@ private:
     void Write(const char* kind, const std::string& text);
     struct Answer {
         std::optional<std::string> Path;
-        std::optional<std::string> Type;
+        std::string Type;  // empty: as it stands
     };
     Answer NextAnswer();
 
