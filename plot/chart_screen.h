@@ -50,12 +50,6 @@ struct ChartHeights {
 };
 ChartHeights SplitChartHeight(double height);
 
-// The least size the chart is drawn at in its window: lower, the pane (150
-// units here) has no room for its tick labels and its axis title; narrower,
-// the legend no longer fits on one line.
-constexpr double kLeastChartWidth = 480;
-constexpr double kLeastChartHeight = 450;
-
 // A value under the pointer: x, and y, or the residual in the pane.
 struct ChartPlace {
     double X = 0;

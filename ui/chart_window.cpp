@@ -154,12 +154,11 @@ ChartWindow::ChartWindow(Application& app, std::function<ChartContent()> source,
     setModal(false);
     // The desktop's own font: this window is not part of the designed form.
     setFont(QApplication::font());
+    setMinimumSize(480, 360);
     resize(760, 560);
 
     Scene = new ChartScene(this);
     Canvas = new ChartCanvas(*this, *Scene);
-    // The window's least size follows from the chart's and the status line's.
-    Canvas->setMinimumSize(static_cast<int>(kLeastChartWidth), static_cast<int>(kLeastChartHeight));
     Status = new QLabel(Hint(), this);
     Status->setTextFormat(Qt::PlainText);
     Status->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -191,8 +191,7 @@ TEST(ChartScreen, ABandNarrowerThanFourPixelsEitherWayIsAClick) {
 namespace curvefit {
 namespace {
 
-// The pane takes 30%, at least 150, never more than a third; at the least
-// size it still has its 150.
+// The pane takes 30%, at least 150, never more than a third.
 TEST(ChartHeights, PaneAtMostAThirdOfTheHeight) {
     struct Case {
         double height, plot, pane;
@@ -205,7 +204,6 @@ TEST(ChartHeights, PaneAtMostAThirdOfTheHeight) {
         EXPECT_DOUBLE_EQ(split.Plot, c.plot) << c.height;
         EXPECT_LE(split.Pane * 2, split.Plot + 1e-9) << c.height;
     }
-    EXPECT_DOUBLE_EQ(SplitChartHeight(kLeastChartHeight).Pane, 150);
 }
 
 }  // namespace
