@@ -191,6 +191,11 @@ std::optional<std::string> FileOfDrag(const QDropEvent& event) {
 
 }  // namespace
 
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {

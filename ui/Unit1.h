@@ -161,6 +161,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Showing a window forgets that the keyboard moved the focus; the focus
+    // is shown from the start all the same.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The design (form_design.cpp): the window, its pages and controls made

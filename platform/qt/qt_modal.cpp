@@ -54,6 +54,18 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
 
 }  // namespace
 
+namespace {
+
+// The entry of the name filter the dialog reports chosen: as set, or with
+// its patterns left off (HideNameFilterDetails shows it so).
+qsizetype EntryOf(const QStringList& names, const QString& chosen) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i] == chosen || names[i].startsWith(chosen + QStringLiteral(" ("))) return i;
+    return -1;
+}
+
+}  // namespace
+
 void PrepareSaveDialog(QFileDialog& dialog, const std::string& filter, const std::string& suggestedName) {
     const std::vector<std::string> endings = FilterEndings(filter);
     dialog.setNameFilters(QtSaveNameFilters(filter));
@@ -62,7 +74,7 @@ void PrepareSaveDialog(QFileDialog& dialog, const std::string& filter, const std
     // asks before replacing the very file that is written.
     if (!endings.empty()) dialog.setDefaultSuffix(ToQString(endings.front()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, names, endings](const QString& chosen) {
-        const qsizetype entry = names.indexOf(chosen);
+        const qsizetype entry = EntryOf(names, chosen);
         if (entry < 0 || static_cast<std::size_t>(entry) >= endings.size()) return;
         const auto type = static_cast<std::size_t>(entry);
         dialog.setDefaultSuffix(ToQString(endings[type]));
@@ -78,7 +90,7 @@ void PrepareSaveDialog(QFileDialog& dialog, const std::string& filter, const std
 std::string SaveDialogAnswer(const QFileDialog& dialog, const std::string& filter) {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::string();
-    const qsizetype entry = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    const qsizetype entry = EntryOf(dialog.nameFilters(), dialog.selectedNameFilter());
     // The name as the file system knows it (the locale's 8-bit encoding).
     const std::string typed = QFile::encodeName(QFileInfo(files.front()).absoluteFilePath()).toStdString();
     return SavedName(FilterEndings(filter), entry < 0 ? 0 : static_cast<std::size_t>(entry), typed);

@@ -50,8 +50,10 @@ TEST(SaveDialog, TheChosenTypeGivesTheNameItsEnding) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(types && name);
     const auto choose = [types](int entry) {
+        // As a user's choice in the list: both signals.
         types->setCurrentIndex(entry);
         emit types->activated(entry);
+        emit types->textActivated(types->itemText(entry));
     };
     struct Case {
         int type;

@@ -69,7 +69,8 @@ TEST_F(KeyboardTest, PageKeysTurnThePageFromAnywhere) {
             Form->PageControl1->SetActivePageIndex(from.page);
             from.control->setFocus();
             ASSERT_EQ(QApplication::focusWidget(), from.control);
-            const QModelIndex cell = Form->StringGrid->currentIndex();
+            const QModelIndex cell = Form->StringGrid->model()->index(3, 3);
+            Form->StringGrid->setCurrentIndex(cell);
             QTest::keyClick(from.control, k.key, k.modifiers);
             EXPECT_EQ(Page(), (from.page + k.step + 3) % 3) << k.name << " from " << from.control->objectName().toStdString();
             EXPECT_EQ(Form->StringGrid->currentIndex(), cell) << k.name;
