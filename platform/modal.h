@@ -27,6 +27,9 @@ public:
     // file name (may be empty); the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> SaveFile(const std::string& filter,
                                                 const std::string& suggestedName) = 0;
+    // A file is in use that came from outside (the command line, a drop):
+    // the next file dialog starts in its folder, as after choosing it.
+    virtual void NoteFileInUse(const std::string& path) { (void)path; }
 };
 
 }  // namespace curvefit

@@ -1,10 +1,19 @@
 #include "plot/chart_screen.h"
 
+#include <algorithm>
+
 #include "platform/checked_math.h"
 #include "platform/convert.h"
 #include "plot/chart_view.h"
 
 namespace curvefit {
+
+ChartHeights SplitChartHeight(double height) {
+    constexpr double kPaneShare = 0.3;
+    constexpr double kPaneLeast = 150;
+    const double pane = std::min(height / 3, std::max(kPaneLeast, height * kPaneShare));
+    return {height - pane, pane};
+}
 
 namespace {
 

@@ -41,6 +41,15 @@ struct ChartLayout {
     ScreenRect Pane;
 };
 
+// How the chart's height is shared between the plot and the residual pane
+// under it: the pane takes 30% of the height, at least 150 units, but never
+// more than a third, so that the plot keeps at least twice its height.
+struct ChartHeights {
+    double Plot = 0;
+    double Pane = 0;
+};
+ChartHeights SplitChartHeight(double height);
+
 // A value under the pointer: x, and y, or the residual in the pane.
 struct ChartPlace {
     double X = 0;

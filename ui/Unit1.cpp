@@ -53,8 +53,10 @@ TForm1::~TForm1() = default;
 void TForm1::AddCommands() {
     FitReportAction = new QAction(QStringLiteral("Fit Report..."), this);
     FitReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    FitReportAction->setShortcutContext(Qt::WindowShortcut);
     connect(FitReportAction, &QAction::triggered, this,
             [this] { RunGuarded(App, [this] { ShowFitReport(); }); });
+    addAction(FitReportAction);
     StringGrid->AddContextAction(FitReportAction);
 
     // Ctrl+G: taken by nothing in the edit boxes, the grid or the window.
@@ -84,6 +86,7 @@ void TForm1::AddCommands() {
     ConfirmImport = [this](const std::string& fileName, const DelimitedPreview& preview) {
         return AskImportColumns(fileName, preview, this);
     };
+    AddKeyboardPath();
 }
 
 void TForm1::WireEvents() {
@@ -114,7 +117,7 @@ void TForm1::RefreshFitReport() {
 void TForm1::ShowFitReport() {
     if (!ReportDialog) ReportDialog = new FitReportDialog(App, this);
     ReportDialog->ShowReport(Commands.Report());
-    ShowBeside(*ReportDialog, *this);
+    ShowBeside(*ReportDialog, *this, {ChartDialog});
 }
 
 void TForm1::RefreshChart() {
@@ -127,7 +130,7 @@ void TForm1::ShowChart() {
         ChartDialog = new ChartWindow(
             App, [this] { return ChartContentOf(Commands.Record(), State, Edit1->Text()); }, this);
     }
-    ShowBeside(*ChartDialog, *this);
+    ShowBeside(*ChartDialog, *this, {ReportDialog});
     ChartDialog->Refresh();
 }
 
@@ -187,6 +190,11 @@ std::optional<std::string> FileOfDrag(const QDropEvent& event) {
 }
 
 }  // namespace
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 

@@ -107,7 +107,8 @@ public:
     // only reads the state and shows no box.
     std::vector<std::string> FitReportLines() const { return Commands.ReportLines(); }
     ReportTable FitReportTable() const { return Commands.Report(); }
-    // "Fit Report..." (the Output Table's menu, Ctrl+R on the table): opens
+    // "Fit Report..." (the Output Table's menu, Ctrl+R anywhere in the
+    // window): opens
     // the report window, or brings it up to date and to the front.
     void ShowFitReport();
     // The report window, once opened.
@@ -120,6 +121,11 @@ public:
     // The chart window, once opened.
     ChartWindow* ChartView() const { return ChartDialog; }
     QAction* ChartAction = nullptr;
+    // The next and the previous page, from anywhere in the window (the
+    // Output Table included): Ctrl+Tab or Ctrl+PgDown, Ctrl+Shift+Tab or
+    // Ctrl+PgUp; each wraps around.
+    QAction* NextPageAction = nullptr;
+    QAction* PreviousPageAction = nullptr;
     // "Paste Points" (Ctrl+Shift+V anywhere in the window, the Input Page's
     // menu): the clipboard's text, its layout recognised, loaded as "..."
     // loads a file, with "(clipboard)" as its name.
@@ -155,6 +161,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Showing a window forgets that the keyboard moved the focus; the focus
+    // is shown from the start all the same.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The design (form_design.cpp): the window, its pages and controls made
@@ -163,6 +172,9 @@ private:
     // The commands beyond the design: Paste Points, Import..., Fit
     // Report..., Chart..., their shortcuts and menus.
     void AddCommands();
+    // The keyboard's way through the window: page switching, and an Alt key
+    // for every button (form_design.cpp).
+    void AddKeyboardPath();
     void WireEvents();
     // Shows the new report in the window when it is open.
     void RefreshFitReport();

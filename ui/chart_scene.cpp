@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_text.h"
+#include "plot/chart_screen.h"
 
 namespace curvefit {
 
@@ -30,9 +31,10 @@ constexpr double kPointSize = 8;
 constexpr double kResidualSize = 6;
 constexpr double kCurveWidth = 2;
 
-// The share of the height the residual pane takes, and its least height.
+// The height a chart not drawn is parked at.
+constexpr double kParkedHeight = 150;
+// The share of the height the pane takes, for the room of the first drawing.
 constexpr double kPaneShare = 0.3;
-constexpr double kPaneLeast = 150;
 
 QChart* NewChart() {
     auto* chart = new QChart;
@@ -229,8 +231,9 @@ void ChartScene::Show(const ChartInput& input, const ChartFrame& frame) {
         const ResidualPane& pane = *frame.Residuals;
         SetTicks(*PaneX, frame.View.X, frame.XTicks);
         SetTicks(*PaneY, pane.Y, pane.YTicks);
-        const ChartView box = Enlarged({frame.View.X, pane.Y}, kTraceOverhang);
-        ZeroLine->replace({QPointF(box.X.Min, 0), QPointF(box.X.Max, 0)});
+        // From frame to frame and no further: an SVG or PDF does not clip
+        // the series to the plot area.
+        ZeroLine->replace({QPointF(frame.View.X.Min, 0), QPointF(frame.View.X.Max, 0)});
         PaneResiduals->replace(AsPoints(pane.Residuals, true));
     }
     // With the pane the x axis is read under it.
@@ -252,11 +255,11 @@ void ChartScene::Layout() {
     // A chart not drawn is parked below the scene's rectangle, out of every
     // view and picture. Hiding it would not do: a hidden chart does not
     // measure its axis labels, and lays itself out wrongly once shown.
-    const QRectF parked(QPointF(0, size.height() + 100), QSizeF(size.width(), kPaneLeast));
+    const QRectF parked(QPointF(0, size.height() + 100), QSizeF(size.width(), kParkedHeight));
     if (!Drawn || !PaneShown) Aligned.reset();
     if (!Drawn) {
         Plot->setGeometry(parked);
-        Pane->setGeometry(parked.translated(0, kPaneLeast));
+        Pane->setGeometry(parked.translated(0, kParkedHeight));
         const QRectF text = Nothing->boundingRect();
         Nothing->setPos((size.width() - text.width()) / 2, (size.height() - text.height()) / 2);
         Relayout();
@@ -269,8 +272,9 @@ void ChartScene::Layout() {
         Relayout();
         return;
     }
-    const double paneHeight = std::min(size.height() / 2, std::max(kPaneLeast, size.height() * kPaneShare));
-    const double plotHeight = size.height() - paneHeight;
+    const ChartHeights heights = SplitChartHeight(size.height());
+    const double paneHeight = heights.Pane;
+    const double plotHeight = heights.Plot;
     // The shared span depends only on the size and the labels' widths at the
     // edges; while those stay (a pan, most zoom steps) it stays too, and one
     // pass lays the charts out around it.

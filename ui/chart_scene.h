@@ -98,6 +98,8 @@ public:
     QChart* Pane = nullptr;
     QScatterSeries* Points = nullptr;
     QScatterSeries* PaneResiduals = nullptr;
+    // The pane's line at residual 0, across the plot area.
+    QLineSeries* ZeroLine = nullptr;
     CurveItem* Spline = nullptr;
     CurveItem* Polynomial = nullptr;
     // The fits' entries in the legend.
@@ -126,7 +128,6 @@ private:
     QCategoryAxis* PlotY = nullptr;
     QCategoryAxis* PaneX = nullptr;
     QCategoryAxis* PaneY = nullptr;
-    QLineSeries* ZeroLine = nullptr;
     ChartView View;
     double MarkerRatio = 0;
     bool PaneShown = false;

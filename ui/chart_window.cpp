@@ -288,9 +288,9 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void ChartWindow::SaveChartAs(std::optional<QSize> size) {
+std::optional<std::string> ChartWindow::SaveChartAs(std::optional<QSize> size) {
     const std::optional<std::string> path = App.Modal().SaveFile(kChartFileFilter, SuggestedName(Content.Input.Title));
-    if (!path) return;
+    if (!path) return std::nullopt;
     std::optional<std::string> reason;
     if (const std::optional<ChartFormat> format = ChartFormatOf(*path)) {
         ChartScene scene;
@@ -301,10 +301,13 @@ void ChartWindow::SaveChartAs(std::optional<QSize> size) {
         reason = "the name must end in .png, .svg or .pdf";
     }
     if (reason) throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
+    return path;
 }
 
-void ChartWindow::SaveChartCommand(std::optional<QSize> size) {
-    RunGuarded(App, [this, size] { SaveChartAs(size); });
+std::optional<std::string> ChartWindow::SaveChartCommand(std::optional<QSize> size) {
+    std::optional<std::string> written;
+    RunGuarded(App, [this, size, &written] { written = SaveChartAs(size); });
+    return written;
 }
 
 void ChartWindow::CopyChart() {

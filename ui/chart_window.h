@@ -92,10 +92,12 @@ public:
     // "Save Chart As...": the save dialog, then the file, written whole or
     // not at all; a file that cannot be written raises "Cannot create file
     // <name>: <reason>". The chart is laid out at size (default: as the
-    // window shows it); a PNG has twice its pixels.
-    void SaveChartAs(std::optional<QSize> size = std::nullopt);
-    // The same inside the application's guard (the menu, the shortcut).
-    void SaveChartCommand(std::optional<QSize> size = std::nullopt);
+    // window shows it); a PNG has twice its pixels. Gives the file written,
+    // nothing when the dialog was cancelled.
+    std::optional<std::string> SaveChartAs(std::optional<QSize> size = std::nullopt);
+    // The same inside the application's guard (the menu, the shortcut);
+    // nothing also when the save failed.
+    std::optional<std::string> SaveChartCommand(std::optional<QSize> size = std::nullopt);
     // "Copy Chart": the chart as the window shows it, at twice its pixels.
     void CopyChart();
 

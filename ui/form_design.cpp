@@ -2,7 +2,11 @@
 // from one table; the tab order that table gives; and the start state, which
 // a new window shows and ResetToStart puts back. The edit boxes' names,
 // places and start texts come from the box table (session/boxes.h).
+#include <QAbstractButton>
+#include <QAction>
 #include <QPalette>
+#include <QShortcut>
+#include <QTabBar>
 
 #include <algorithm>
 #include <string_view>
@@ -182,10 +186,28 @@ void SetTabOrder(QWidget& form) {
     }
 }
 
+// Each button's Alt key, as a mnemonic would give it, without an "&" in
+// the designed captions: the captions stay exactly as designed. A key works
+// while its button is shown, so the two pages may share one.
+struct AltKey {
+    std::string_view Button;
+    Qt::Key Key;
+};
+const AltKey kAltKeys[] = {
+    {"Button1", Qt::Key_O},  // "..." opens a file
+    {"rbt1", Qt::Key_S},      {"rbt2", Qt::Key_M},      {"ImportButton", Qt::Key_I},
+    {"Button2", Qt::Key_R},   {"Button3", Qt::Key_E},   {"Button4", Qt::Key_C},
+    {"Button5", Qt::Key_U},   {"Button6", Qt::Key_L},   {"Button7", Qt::Key_C},
+};
+
 void ShowStartState(TForm1& form) {
     form.rbt1->SetChecked(true);
     for (const BoxDesign& box : kBoxes) form.EditBox(box.Id).ResetText(std::string(box.StartText));
     form.PageControl1->SetActivePageIndex(0);
+    // The focus starts on the page tabs, the first stop of the window, and
+    // shows from the start, not only once Tab has been pressed.
+    form.PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
+    form.setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 }  // namespace
@@ -218,6 +240,38 @@ void TForm1::BuildDesign() {
     OpenDialog1->SetFilter(kPointFileFilter);
     SetTabOrder(*this);
     ShowStartState(*this);
+}
+
+void TForm1::AddKeyboardPath() {
+    NextPageAction = new QAction(QStringLiteral("Next Page"), this);
+    NextPageAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    PreviousPageAction = new QAction(QStringLiteral("Previous Page"), this);
+    PreviousPageAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                      QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    const auto turn = [this](int step) {
+        const int pages = PageControl1->count();
+        PageControl1->SetActivePageIndex((PageControl1->ActivePageIndex() + step + pages) % pages);
+        // The focus goes with the page, to the tabs, where it shows.
+        PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    };
+    connect(NextPageAction, &QAction::triggered, this, [turn] { turn(1); });
+    connect(PreviousPageAction, &QAction::triggered, this, [turn] { turn(-1); });
+    for (QAction* action : {NextPageAction, PreviousPageAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    for (const AltKey& alt : kAltKeys) {
+        auto* button = qobject_cast<QAbstractButton*>(&Named(*this, alt.Button));
+        Q_ASSERT(button);
+        auto* key = new QShortcut(QKeySequence(Qt::ALT | alt.Key), button);
+        key->setContext(Qt::WindowShortcut);
+        button->setToolTip(key->key().toString(QKeySequence::NativeText));
+        connect(key, &QShortcut::activated, button, [button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        });
+    }
 }
 
 // A test runs the golden scripts on a new window and on one reset in

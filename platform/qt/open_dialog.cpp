@@ -6,6 +6,7 @@ bool TOpenDialog::Execute() {
     if (Preset) {
         Chosen = std::move(*Preset);
         Preset.reset();
+        App.Modal().NoteFileInUse(Chosen);
         return true;
     }
     std::optional<std::string> chosen = App.Modal().OpenFile(FilterText);

@@ -192,6 +192,9 @@ TStringGrid::TStringGrid(QWidget* parent, Application* app) : QTableView(parent)
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
+    // Tab and Shift+Tab move the focus on to the next control, not from cell
+    // to cell: the arrows do that, and a keyboard would have no way out.
+    setTabKeyNavigation(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QHeaderView* top = horizontalHeader();

@@ -187,3 +187,24 @@ TEST(ChartScreen, ABandNarrowerThanFourPixelsEitherWayIsAClick) {
 
 }  // namespace
 }  // namespace curvefit
+
+namespace curvefit {
+namespace {
+
+// The pane takes 30%, at least 150, never more than a third.
+TEST(ChartHeights, PaneAtMostAThirdOfTheHeight) {
+    struct Case {
+        double height, plot, pane;
+    } cases[] = {
+        {1000, 700, 300}, {560, 392, 168}, {500, 350, 150}, {450, 300, 150}, {320, 320 - 320 / 3.0, 320 / 3.0},
+    };
+    for (const Case& c : cases) {
+        const ChartHeights split = SplitChartHeight(c.height);
+        EXPECT_DOUBLE_EQ(split.Pane, c.pane) << c.height;
+        EXPECT_DOUBLE_EQ(split.Plot, c.plot) << c.height;
+        EXPECT_LE(split.Pane * 2, split.Plot + 1e-9) << c.height;
+    }
+}
+
+}  // namespace
+}  // namespace curvefit

@@ -1,4 +1,8 @@
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/qt/file_filter.h"
@@ -24,6 +28,53 @@ TEST(FileFilter, SeveralEntriesAndPatterns) {
 
 TEST(FileFilter, EntryWithoutPatternMatchesEverything) {
     EXPECT_EQ(QtNameFilters("Anything"), QStringList{"Anything (*)"});
+}
+
+TEST(FileFilter, SaveFiltersPutThePatternsAsWrittenFirst) {
+    EXPECT_EQ(QtSaveNameFilters("PDF document (*.pdf)|*.pdf|All|*"),
+              (QStringList{"PDF document (*.pdf) (*.pdf *.[Pp][Dd][Ff])", "All (*)"}));
+}
+
+// Choosing "PDF document" in the save dialog turns the shown name's ending
+// into ".pdf" (not ".[Pp][Dd][Ff]"), and the dialog gives back the chosen
+// type's ending unless a type's ending was typed.
+TEST(SaveDialog, TheChosenTypeGivesTheNameItsEnding) {
+    const std::string filter = "PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
+    QTemporaryDir folder;
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(folder.path());
+    PrepareSaveDialog(dialog, filter, "Filip-chart.png");
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(types && name);
+    const auto choose = [types](int entry) {
+        // As a user's choice in the list: both signals.
+        types->setCurrentIndex(entry);
+        emit types->activated(entry);
+        emit types->textActivated(types->itemText(entry));
+    };
+    struct Case {
+        int type;
+        QString typed;  // empty: keep what the dialog shows
+        QString shown, answer;
+    } cases[] = {
+        {2, "", "Filip-chart.pdf", "Filip-chart.pdf"},
+        {1, "", "Filip-chart.svg", "Filip-chart.svg"},
+        {2, "mine", "mine", "mine.pdf"},
+        {0, "mine.SVG", "mine.SVG", "mine.SVG"},
+        {1, "run.2024", "run.2024", "run.2024.svg"},
+    };
+    for (const Case& c : cases) {
+        if (!c.typed.isEmpty()) name->setText(c.typed);
+        choose(c.type);
+        if (!c.typed.isEmpty()) name->setText(c.typed);
+        EXPECT_EQ(name->text(), c.shown) << c.typed.toStdString();
+        const std::string answer = SaveDialogAnswer(dialog, filter);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(answer)).fileName(), c.answer) << c.typed.toStdString();
+        EXPECT_EQ(QFileInfo(QString::fromStdString(answer)).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    }
 }
 
 TEST(MessageBoxes, CarryCaptionTextAndOneOkButton) {

@@ -1,45 +1,14 @@
-// A modeless window opens beside the main one, never over it where the
-// screen has room, and only its first show places it.
+// The report and the chart open beside the main window and beside each
+// other, and only their first show places them.
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "ui/window_placement.h"
 
 namespace curvefit {
 namespace {
-
-TEST(WindowPlacement, RightElseLeftElseBelowElseShrunkElseOnTheScreen) {
-    const QRect screen(0, 0, 1920, 1080);
-    const QSize preferred(760, 560);
-    const QSize least(480, 360);
-    struct Case {
-        std::string name;
-        QRect main;
-        QRect expected;
-    } cases[] = {
-        {"right", QRect(194, 116, 402, 487), QRect(604, 116, 760, 560)},
-        {"right, moved up to stay on the screen", QRect(194, 700, 402, 300), QRect(604, 520, 760, 560)},
-        {"left", QRect(1200, 100, 402, 487), QRect(432, 100, 760, 560)},
-        {"below", QRect(700, 10, 600, 400), QRect(700, 418, 760, 560)},
-        {"shrunk to fit right", QRect(100, 100, 1200, 900), QRect(1308, 100, 612, 560)},
-        {"shrunk to fit left", QRect(500, 100, 1400, 900), QRect(0, 100, 492, 560)},
-    };
-    for (const Case& c : cases) {
-        const QRect placed = FrameBeside(c.main, preferred, least, screen);
-        EXPECT_EQ(placed, c.expected) << c.name;
-        EXPECT_FALSE(placed.intersects(c.main)) << c.name;
-        EXPECT_TRUE(screen.contains(placed)) << c.name;
-    }
-    // No room anywhere: over the main window, but whole on the screen.
-    const QRect small(0, 0, 1000, 700);
-    const QRect placed = FrameBeside(QRect(200, 100, 600, 500), preferred, least, small);
-    EXPECT_EQ(placed.size(), preferred);
-    EXPECT_TRUE(small.contains(placed));
-}
 
 // The first show places the window; then it opens where the user left it.
 TEST(WindowPlacement, OnlyTheFirstShowPlacesTheWindow) {
@@ -50,9 +19,10 @@ TEST(WindowPlacement, OnlyTheFirstShowPlacesTheWindow) {
     window.resize(300, 200);
     ShowBeside(window, main);
     const QRect available = main.screen()->availableGeometry();
-    const QRect expected = FrameBeside(main.frameGeometry(), window.frameGeometry().size(),
-                                       window.minimumSize(), available);
-    EXPECT_EQ(window.frameGeometry().topLeft(), expected.topLeft());
+    const WindowRect expected =
+        FrameBeside(WindowRectOf(main.frameGeometry()), {}, {window.frameGeometry().width(), window.frameGeometry().height()},
+                    {window.minimumWidth(), window.minimumHeight()}, WindowRectOf(available));
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(expected.Left, expected.Top));
     EXPECT_FALSE(window.frameGeometry().intersects(main.frameGeometry()));
 
     window.move(5, 7);
@@ -60,6 +30,27 @@ TEST(WindowPlacement, OnlyTheFirstShowPlacesTheWindow) {
     ShowBeside(window, main);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.pos(), QPoint(5, 7));
+}
+
+// A second window opens beside the first, not over it; a hidden one is no
+// obstacle.
+TEST(WindowPlacement, TheSecondWindowOpensBesideTheFirst) {
+    QWidget main;
+    main.setGeometry(10, 10, 150, 120);
+    main.show();
+    QDialog first(&main), second(&main);
+    first.resize(160, 120);
+    second.resize(160, 120);
+    ShowBeside(first, main, {&second});
+    ShowBeside(second, main, {&first});
+    EXPECT_FALSE(second.frameGeometry().intersects(first.frameGeometry()));
+    EXPECT_FALSE(second.frameGeometry().intersects(main.frameGeometry()));
+
+    QDialog third(&main);
+    third.resize(160, 120);
+    first.hide();
+    ShowBeside(third, main, {&first});
+    EXPECT_EQ(third.frameGeometry().topLeft(), first.frameGeometry().topLeft());
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QPixmap>
 #include <QUrl>
 #include <charconv>
@@ -23,6 +26,7 @@
 #include "ui/batch/drop_events.h"
 #include "ui/batch/key_events.h"
 #include "ui/batch/print_commands.h"
+#include "ui/chart_scene.h"
 #include "ui/chart_window.h"
 #include "ui/file_drop.h"
 #include "ui/fit_report_dialog.h"
@@ -157,6 +161,81 @@ void ScreenshotBox(BatchContext& context, const Args& args) {
     Settle();
     SavePng(shown->grab(), args[0]);
     shown->close();
+}
+
+
+// "press KEYS": one key with its modifiers ("Ctrl+Tab", "Alt+R", "Shift+Tab",
+// "Ctrl+PgDown"), pressed and released where the keyboard's focus is, as a
+// keyboard delivers it: the window's shortcuts first.
+void PressKeys(BatchContext& context, const Args& args) {
+    const QKeySequence sequence = QKeySequence::fromString(ToQString(args[0]), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        throw ScriptError("bad keys '" + args[0] + "' (one key with its modifiers, as Ctrl+Tab)");
+    int key = sequence[0].key();
+    const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+    // A keyboard sends Shift+Tab as Backtab.
+    if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) key = Qt::Key_Backtab;
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = &context.Form;
+    const QString text = (modifiers & ~Qt::ShiftModifier) || key > 0xFFFF ? QString() : QString(QChar(key)).toLower();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    if (QWidget* now = QApplication::focusWidget()) target = now;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// What a widget is called in print focus: its designer name, or its
+// control's (the page tabs are PageControl1's), or its window's.
+std::string FocusName(const TForm1& form, const QWidget* widget) {
+    if (!widget) return "none";
+    if (form.ReportWindow() && form.ReportWindow()->isAncestorOf(widget)) return "report window";
+    if (form.ChartView() && form.ChartView()->isAncestorOf(widget)) return "chart window";
+    for (const QWidget* w = widget; w && w != &form; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            return FromQString(w->objectName());
+    return "Form1";
+}
+
+// "focus CONTROL": the control's page shown, then the focus put on it, as a
+// click would.
+void FocusControl(BatchContext& context, const Args& args) {
+    QWidget* control = context.Form.findChild<QWidget*>(ToQString(args[0]));
+    if (!control || control->focusPolicy() == Qt::NoFocus || qobject_cast<QTabBar*>(control))
+        throw ScriptError("no control named '" + args[0] + "' that takes the focus");
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (auto* page = qobject_cast<TTabSheet*>(w)) context.Form.PageControl1->setCurrentWidget(page);
+    if (control == context.Form.PageControl1) control = context.Form.PageControl1->tabBar();
+    context.Form.activateWindow();
+    QApplication::setActiveWindow(&context.Form);
+    control->setFocus(Qt::MouseFocusReason);
+}
+
+void PrintWindow(std::ostream& out, const char* name, const QWidget* window) {
+    out << "window " << name;
+    if (!window || !window->isVisible()) {
+        out << " closed\n";
+        return;
+    }
+    const QRect frame = window->frameGeometry();
+    out << ' ' << frame.left() << ' ' << frame.top() << ' ' << frame.width() << " x " << frame.height() << '\n';
+}
+
+// "print chart-layout W H": where the plot and the residual pane lie when
+// the open chart is laid out W x H.
+void PrintChartLayout(BatchContext& context, const Args& args) {
+    ChartWindow& chart = OpenChart(context.Form);
+    const std::optional<QSize> size = ChartSize({std::string(), args[0], args[1]});
+    ChartScene scene;
+    chart.DrawInto(scene, QSizeF(*size));
+    const auto area = [](const QRectF& r) {
+        if (r.isEmpty()) return std::string("none");
+        const QRect whole = r.toAlignedRect();
+        return std::to_string(whole.left()) + ' ' + std::to_string(whole.top()) + ' ' + std::to_string(whole.width()) +
+               " x " + std::to_string(whole.height());
+    };
+    context.Out << "chart-layout " << args[0] << " x " << args[1] << ": plot " << area(scene.PlotArea())
+                << ", residuals " << area(scene.ResidualArea()) << '\n';
 }
 
 // "import PATH [XCOL YCOL]": Import..., the dialog answering PATH and the
@@ -373,14 +452,53 @@ constexpr BatchCommand kCommands[] = {
          c.Modal.AnswerNextDialog(AbsolutePath(a[0]));
          chart.SaveChartCommand(size);
      }},
+    {"save-chart-as TYPE PATH [W H]",
+     "\"Save Chart As...\" with the file type TYPE (png, svg or pdf) chosen in the dialog, which answers PATH "
+     "(one word): a name not ending in .png, .svg or .pdf gets TYPE's ending; prints \"chart saved as NAME\"",
+     [](BatchContext& c, const Args& a) {
+         ChartWindow& chart = OpenChart(c.Form);
+         if (a[0] != "png" && a[0] != "svg" && a[0] != "pdf")
+             throw ScriptError("the file type is png, svg or pdf, not '" + a[0] + "'");
+         const std::optional<QSize> size = a.size() > 2 ? ChartSize({a[1], a[2], a[3]}) : std::nullopt;
+         c.Modal.AnswerNextSaveDialog(AbsolutePath(a[1]), a[0]);
+         if (const std::optional<std::string> written = chart.SaveChartCommand(size))
+             c.Out << "chart saved as " << FileNameForDisplay(written->substr(written->find_last_of('/') + 1)) << '\n';
+     }},
     {"copy-chart", "\"Copy Chart\" in the open chart window: the chart as a picture on the clipboard",
      [](BatchContext& c, const Args&) { OpenChart(c.Form).CopyChart(); }},
+    {"print chart-layout W H",
+     "print where the plot and the residual pane lie when the open chart is laid out W x H: \"chart-layout W x H: "
+     "plot L T W x H, residuals L T W x H\" (\"none\" without residuals)",
+     PrintChartLayout},
     {"page N", "show page N (0 Input Page, 1 Output Table, 2 Figure)",
      [](BatchContext& c, const Args& a) {
          const int page = ParseInt(a[0], "page");
          if (page < 0 || page >= c.Form.PageControl1->count()) throw ScriptError("no page " + a[0]);
          c.Form.PageControl1->SetActivePageIndex(page);
      }},
+    {"press KEYS",
+     "press one key with its modifiers (Tab, Shift+Tab, Ctrl+Tab, Ctrl+PgDown, Ctrl+R, Alt+R, ...) where the "
+     "keyboard's focus is",
+     PressKeys},
+    {"focus CONTROL",
+     "put the focus on the control of the window (Button2, Edit6, StringGrid, ...), the window in front and the "
+     "control's page shown, as a click does",
+     FocusControl},
+    {"print focus", "print \"focus: NAME, page N\": the control with the keyboard's focus and the page shown",
+     [](BatchContext& c, const Args&) {
+         c.Out << "focus: " << FocusName(c.Form, QApplication::focusWidget()) << ", page "
+               << c.Form.PageControl1->ActivePageIndex() << '\n';
+     }},
+    {"print windows",
+     "print \"window main|report|chart L T W x H\" for each window's frame on the screen, or \"window NAME closed\"",
+     [](BatchContext& c, const Args&) {
+         PrintWindow(c.Out, "main", &c.Form);
+         PrintWindow(c.Out, "report", c.Form.ReportWindow());
+         PrintWindow(c.Out, "chart", c.Form.ChartView());
+     }},
+    {"print dialog-folder",
+     "print \"dialog-folder: FOLDER\", where the next file dialog starts (empty: the working folder)",
+     [](BatchContext& c, const Args&) { c.Out << "dialog-folder: " << c.Modal.DialogStartFolder() << '\n'; }},
     {"screenshot PATH", "write the window as a PNG",
      [](BatchContext& c, const Args& a) {
          Settle();

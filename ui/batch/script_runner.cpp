@@ -32,6 +32,7 @@ private:
 void ResetForNextScript(TForm1& form, BatchModal& modal) {
     form.ResetToStart();
     modal.ForgetAnswers();
+    modal.ForgetFolder();
     QGuiApplication::clipboard()->clear();
     Settle();
 }
