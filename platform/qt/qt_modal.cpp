@@ -7,6 +7,7 @@
 #include "platform/display_text.h"
 #include "platform/qt/file_filter.h"
 #include "platform/qt/qt_text.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -39,11 +40,13 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     // and a name that cannot be opened gets the command's own error.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(QtNameFilters(filter));
+    // Every filter is a constant marked in the context "FileDialog".
+    const std::string shownFilter = Translate("FileDialog", filter);
+    dialog.setNameFilters(QtNameFilters(shownFilter));
     if (mode == QFileDialog::AcceptSave) {
         // A name typed without an ending gets the chosen entry's, and a name
         // ending as another entry does takes the chosen entry's ending.
-        const QStringList suffixes = Suffixes(filter);
+        const QStringList suffixes = Suffixes(shownFilter);
         const QStringList names = dialog.nameFilters();
         if (!suffixes.isEmpty()) dialog.setDefaultSuffix(suffixes.front());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
