@@ -11,6 +11,8 @@ TranslateHook Hook = nullptr;
 
 void SetTranslateHook(TranslateHook hook) { Hook = hook; }
 
+bool Translating() { return Hook != nullptr; }
+
 std::string Translate(const char* context, const char* sourceText) {
     return Hook ? Hook(context, sourceText) : std::string(sourceText);
 }

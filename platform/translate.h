@@ -26,6 +26,8 @@ using TranslateHook = std::string (*)(const char* context, const char* sourceTex
 
 // nullptr (the default) shows every text as written.
 void SetTranslateHook(TranslateHook hook);
+// Whether a translation is in use (a hook is set).
+bool Translating();
 
 // The text in the user's language. context and sourceText are string
 // literals at every call that is to be translated; a variable is looked up

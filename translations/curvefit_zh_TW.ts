@@ -103,15 +103,15 @@
     <name>DelimitedText</name>
     <message>
         <source>%1 holds no points: none of its lines holds two numbers</source>
-        <translation>%1沒有資料點：沒有任何一行含有兩個數字</translation>
+        <translation>%1沒有資料點：沒有任何一行含有兩個數字。</translation>
     </message>
     <message>
         <source>%1 holds no points: none of its first %2 lines holds two numbers</source>
-        <translation>%1沒有資料點：前 %2 行中沒有任何一行含有兩個數字</translation>
+        <translation>%1沒有資料點：前 %2 行中沒有任何一行含有兩個數字。</translation>
     </message>
     <message>
         <source>%1 has only one column of numbers; a point needs two, x and y</source>
-        <translation>%1只有一欄數字；每個資料點需要 x 與 y 兩欄</translation>
+        <translation>%1只有一欄數字；每個資料點需要 x 與 y 兩欄。</translation>
     </message>
     <message>
         <source>column %1 (%2)</source>
@@ -123,35 +123,35 @@
     </message>
     <message>
         <source>Line %1 has no %2 (the line reads &apos;%3&apos;)</source>
-        <translation>第 %1 行沒有%2（該行內容為「%3」）</translation>
+        <translation>第 %1 行沒有%2（該行內容為「%3」）。</translation>
     </message>
     <message>
         <source>Line %1, %2 is empty (the line reads &apos;%3&apos;)</source>
-        <translation>第 %1 行的%2是空的（該行內容為「%3」）</translation>
+        <translation>第 %1 行的%2是空的（該行內容為「%3」）。</translation>
     </message>
     <message>
         <source>Line %1, %2: &apos;%3&apos; is beyond the range of a double (the line reads &apos;%4&apos;)</source>
-        <translation>第 %1 行的%2：「%3」超出雙精度浮點數的範圍（該行內容為「%4」）</translation>
+        <translation>第 %1 行的%2：「%3」超出雙精度浮點數的範圍（該行內容為「%4」）。</translation>
     </message>
     <message>
         <source>Line %1, %2: &apos;%3&apos; is not a number (the line reads &apos;%4&apos;)</source>
-        <translation>第 %1 行的%2：「%3」不是數字（該行內容為「%4」）</translation>
+        <translation>第 %1 行的%2：「%3」不是數字（該行內容為「%4」）。</translation>
     </message>
     <message>
         <source>Line %1 has 1 column, but line %2 has %3 (the line reads &apos;%4&apos;)</source>
-        <translation>第 %1 行只有 1 欄，但第 %2 行有 %3 欄（該行內容為「%4」）</translation>
+        <translation>第 %1 行只有 1 欄，但第 %2 行有 %3 欄（該行內容為「%4」）。</translation>
     </message>
     <message>
         <source>Line %1 has %2 columns, but line %3 has %4 (the line reads &apos;%5&apos;)</source>
-        <translation>第 %1 行有 %2 欄，但第 %3 行有 %4 欄（該行內容為「%5」）</translation>
+        <translation>第 %1 行有 %2 欄，但第 %3 行有 %4 欄（該行內容為「%5」）。</translation>
     </message>
     <message>
         <source>%1 has %2 data rows; at most %3 points can be loaded</source>
-        <translation>%1有 %2 列資料；最多只能載入 %3 個資料點</translation>
+        <translation>%1有 %2 列資料；最多只能載入 %3 個資料點。</translation>
     </message>
     <message>
         <source>%1 has at least %2 data rows; at most %3 points can be loaded</source>
-        <translation>%1至少有 %2 列資料；最多只能載入 %3 個資料點</translation>
+        <translation>%1至少有 %2 列資料；最多只能載入 %3 個資料點。</translation>
     </message>
     <message>
         <source>comma-delimited</source>
@@ -213,15 +213,15 @@
     </message>
     <message>
         <source>x and y must come from two different columns</source>
-        <translation>x 與 y 必須取自兩個不同的欄</translation>
+        <translation>x 與 y 必須取自兩個不同的欄。</translation>
     </message>
     <message>
         <source>Line %1 is blank, between data rows</source>
-        <translation>第 %1 行是夾在資料列之間的空白行</translation>
+        <translation>第 %1 行是夾在資料列之間的空白行。</translation>
     </message>
     <message>
         <source>%1 holds no points</source>
-        <translation>%1沒有資料點</translation>
+        <translation>%1沒有資料點。</translation>
     </message>
     <message>
         <source>The file</source>
@@ -233,15 +233,15 @@
     </message>
     <message>
         <source>%1 holds binary data, not text (a control character on line %2)</source>
-        <translation>%1含有二進位資料，不是文字（第 %2 行有控制字元）</translation>
+        <translation>%1含有二進位資料，不是文字（第 %2 行有控制字元）。</translation>
     </message>
     <message>
         <source>The quoted field that starts on line %1 runs on for more than %2 bytes</source>
-        <translation>從第 %1 行開始的引號欄位超過 %2 位元組仍未結束</translation>
+        <translation>從第 %1 行開始的引號欄位超過 %2 位元組仍未結束。</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 bytes</source>
-        <translation>第 %1 行超過 %2 位元組</translation>
+        <translation>第 %1 行超過 %2 位元組。</translation>
     </message>
 </context>
 <context>
@@ -272,23 +272,23 @@
     <name>Files</name>
     <message>
         <source>It is a named pipe, not a regular file</source>
-        <translation>這是具名管道，不是一般檔案</translation>
+        <translation>這是具名管道，不是一般檔案。</translation>
     </message>
     <message>
         <source>It is a device, not a regular file</source>
-        <translation>這是裝置，不是一般檔案</translation>
+        <translation>這是裝置，不是一般檔案。</translation>
     </message>
     <message>
         <source>It is a socket, not a regular file</source>
-        <translation>這是通訊端，不是一般檔案</translation>
+        <translation>這是通訊端，不是一般檔案。</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation>這不是一般檔案</translation>
+        <translation>這不是一般檔案。</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation>檔案為唯讀</translation>
+        <translation>檔案為唯讀。</translation>
     </message>
     <message>
         <source>Cannot read file %1</source>
@@ -314,19 +314,19 @@
     </message>
     <message>
         <source>it is UTF-16 text; save it as UTF-8 to load it</source>
-        <translation>這是 UTF-16 文字；請另存為 UTF-8 後再載入</translation>
+        <translation>這是 UTF-16 文字；請另存為 UTF-8 後再載入。</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes</source>
-        <translation>第 %1 行超過 %2 位元組</translation>
+        <translation>第 %1 行超過 %2 位元組。</translation>
     </message>
     <message>
         <source>the chart could not be drawn</source>
-        <translation>無法繪製圖表</translation>
+        <translation>無法繪製圖表。</translation>
     </message>
     <message>
         <source>the name must end in .png, .svg or .pdf</source>
-        <translation>檔名必須以 .png、.svg 或 .pdf 結尾</translation>
+        <translation>檔名必須以 .png、.svg 或 .pdf 結尾。</translation>
     </message>
 </context>
 <context>
@@ -668,7 +668,7 @@
     <name>Session</name>
     <message>
         <source>The clipboard holds no text</source>
-        <translation>剪貼簿中沒有文字</translation>
+        <translation>剪貼簿中沒有文字。</translation>
     </message>
     <message>
         <source>(clipboard)</source>
