@@ -100,19 +100,16 @@ WindowTexts TextsOf(const TForm1& form) {
             form.PageControl1->tabText(0).toStdString(), form.ImportButton->text().toStdString()};
 }
 
-class EnglishForm : public FormTest {
+// A window made, and its commands run, in one language.
+template <Language InUse>
+class FormIn : public FormTest {
 protected:
-    static void SetUpTestSuite() { UseLanguage(Language::English); }
+    static void SetUpTestSuite() { UseLanguage(InUse); }
     static void TearDownTestSuite() { UseLanguage(Language::Source); }
 };
-
-class ChineseForm : public FormTest {
-protected:
-    static void SetUpTestSuite() { UseLanguage(Language::TraditionalChinese); }
-    static void TearDownTestSuite() { UseLanguage(Language::Source); }
-};
-
-class SourceForm : public FormTest {};
+using SourceForm = FormIn<Language::Source>;
+using EnglishForm = FormIn<Language::English>;
+using ChineseForm = FormIn<Language::TraditionalChinese>;
 
 TEST_F(SourceForm, ShowsTheCaptionsAsWritten) {
     const WindowTexts texts = TextsOf(*Form);
