@@ -276,16 +276,15 @@ std::string ColumnLabel(const DelimitedLayout& layout, int column) {
     return FillIn(Translate("DelimitedText", "column %1"), {number});
 }
 
-double ValueAt(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout) {
+// The field that gives no value: the error naming its line and column.
+[[noreturn]] void RaiseNoValue(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout,
+                               bool beyondRange) {
     const std::string line = std::to_string(record.Line);
     const std::string label = ColumnLabel(layout, column);
     const std::string reads = QuoteText(record.Text);
     if (static_cast<std::size_t>(column) >= fields.size())
         throw Exception(FillIn(Translate("DelimitedText", "Line %1 has no %2 (the line reads '%3')"), {line, label, reads}));
     const Field& field = fields[column];
-    bool beyondRange = false;
-    if (const std::optional<double> value = ReadNumber(field.Text, layout.DecimalSeparator, &beyondRange))
-        return *value;
     if (field.Text.empty())
         throw Exception(FillIn(Translate("DelimitedText", "Line %1, %2 is empty (the line reads '%3')"), {line, label, reads}));
     const std::string shown = QuoteText(field.Text);
@@ -295,6 +294,15 @@ double ValueAt(const Fields& fields, int column, const TextRecord& record, const
             {line, label, shown, reads}));
     throw Exception(FillIn(Translate("DelimitedText", "Line %1, %2: '%3' is not a number (the line reads '%4')"),
                            {line, label, shown, reads}));
+}
+
+double ValueAt(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout) {
+    bool beyondRange = false;
+    if (static_cast<std::size_t>(column) < fields.size()) {
+        if (const std::optional<double> value = ReadNumber(fields[column].Text, layout.DecimalSeparator, &beyondRange))
+            return *value;
+    }
+    RaiseNoValue(fields, column, record, layout, beyondRange);
 }
 
 // The fields of a row up to its last that is not empty: "1,2," has two,
