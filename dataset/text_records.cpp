@@ -24,7 +24,9 @@ bool EndsInQuotes(FieldScanner& scanner, const std::string& line) {
 }  // namespace
 
 std::string TheSource(const std::string& what) {
+    //: The subject of a message such as "%1 holds no points".
     if (what == "file") return Translate("DelimitedText", "The file");
+    //: The subject of a message such as "%1 holds no points".
     if (what == "clipboard") return Translate("DelimitedText", "The clipboard");
     return "The " + what;
 }

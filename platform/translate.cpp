@@ -42,8 +42,10 @@ std::string ListText(const std::vector<std::string>& items) {
         if (i == 0)
             list = items[i];
         else if (i + 1 == items.size())
+            //: Adds the last item to a list: "a1, a4" and "a5" give "a1, a4 and a5".
             list = FillIn(Translate("Lists", "%1 and %2"), {list, items[i]});
         else
+            //: Adds an item that is not the last to a list: "a1" and "a4" give "a1, a4".
             list = FillIn(Translate("Lists", "%1, %2"), {list, items[i]});
     }
     return list;

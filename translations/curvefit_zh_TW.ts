@@ -225,10 +225,12 @@
     </message>
     <message>
         <source>The file</source>
+        <extracomment>The subject of a message such as &quot;%1 holds no points&quot;.</extracomment>
         <translation>檔案</translation>
     </message>
     <message>
         <source>The clipboard</source>
+        <extracomment>The subject of a message such as &quot;%1 holds no points&quot;.</extracomment>
         <translation>剪貼簿</translation>
     </message>
     <message>
@@ -619,10 +621,12 @@
     <name>Lists</name>
     <message>
         <source>%1 and %2</source>
+        <extracomment>Adds the last item to a list: &quot;a1, a4&quot; and &quot;a5&quot; give &quot;a1, a4 and a5&quot;.</extracomment>
         <translation>%1 及 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Adds an item that is not the last to a list: &quot;a1&quot; and &quot;a4&quot; give &quot;a1, a4&quot;.</extracomment>
         <translation>%1、%2</translation>
     </message>
 </context>
