@@ -33,6 +33,7 @@
 #include "ols/ols_eval.h"
 #include "ols/ols_fit.h"
 #include "platform/application.h"
+#include "platform/qt/translation.h"
 #include "platform/convert.h"
 #include "spline/spline_eval.h"
 #include "ui/Unit1.h"
@@ -656,6 +657,19 @@ void PlotBench(benchmark::State& bench, TButton& button) {
     if (b.PictureWatch->Count - paintsBefore < bench.iterations())
         bench.SkipWithError("the picture was not repainted after every plot");
 }
+
+// Start-up's share of the translations: the language's .qm loaded from the
+// program's resources and installed (and taken out again for the next
+// round). Within the 10 ms the start-up may grow by.
+void BM_UseLanguage(benchmark::State& bench) {
+    const Language language = bench.range(0) == 0 ? Language::English : Language::TraditionalChinese;
+    for (auto _ : bench) {
+        UseLanguage(language);
+        UseLanguage(Language::Source);
+    }
+    bench.SetLabel(bench.range(0) == 0 ? "en" : "zh_TW");
+}
+BENCHMARK(BM_UseLanguage)->Arg(0)->Arg(1)->UseRealTime()->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
 
 // The spline plot over 30 units (51 points, about 301 samples), with the
 // picture's repaint.

@@ -11,6 +11,7 @@
 #include "dataset/number_text.h"
 #include "platform/display_text.h"
 #include "platform/exception.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -247,14 +248,17 @@ ColumnChoice CommonColumns(const std::vector<Fields>& split, char decimal) {
 }
 
 [[noreturn]] void RaiseNoPoints(const std::string& what, const Sample& sample) {
-    throw Exception(TheSource(what) + " holds no points: none of its " +
-                    (sample.ReachedEnd ? std::string("lines")
-                                       : "first " + std::to_string(sample.Records.size()) + " lines") +
-                    " holds two numbers");
+    if (sample.ReachedEnd)
+        throw Exception(FillIn(Translate("DelimitedText", "%1 holds no points: none of its lines holds two numbers"),
+                               {TheSource(what)}));
+    throw Exception(
+        FillIn(Translate("DelimitedText", "%1 holds no points: none of its first %2 lines holds two numbers"),
+               {TheSource(what), std::to_string(sample.Records.size())}));
 }
 
 [[noreturn]] void RaiseOneColumn(const std::string& what) {
-    throw Exception(TheSource(what) + " has only one column of numbers; a point needs two, x and y");
+    throw Exception(FillIn(Translate("DelimitedText", "%1 has only one column of numbers; a point needs two, x and y"),
+                           {TheSource(what)}));
 }
 
 // The names of the columns from the last line above the data, when it has
@@ -287,11 +291,12 @@ std::string PreviewText(const std::string& text) {
     return QuoteForMessage(EscapeTabsAndBreaks(text), kPreviewTextLimit, kPreviewTextLimit - 4);
 }
 
+// "column 2", or with its name "column 2 (y)".
 std::string ColumnLabel(const DelimitedLayout& layout, int column) {
-    std::string label = "column " + std::to_string(column + 1);
+    const std::string number = std::to_string(column + 1);
     if (static_cast<std::size_t>(column) < layout.ColumnNames.size() && !layout.ColumnNames[column].empty())
-        label += " (" + QuoteName(layout.ColumnNames[column]) + ")";
-    return label;
+        return FillIn(Translate("DelimitedText", "column %1 (%2)"), {number, QuoteName(layout.ColumnNames[column])});
+    return FillIn(Translate("DelimitedText", "column %1"), {number});
 }
 
 // An error at one row of the data, which knows its line.
@@ -301,22 +306,33 @@ public:
     int Line;
 };
 
-std::string LineReads(const TextRecord& record) {
-    return " (the line reads '" + QuoteText(record.Text) + "')";
+// The field that gives no value: the error naming its line and column.
+[[noreturn]] void RaiseNoValue(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout,
+                               bool beyondRange) {
+    const std::string line = std::to_string(record.Line);
+    const std::string label = ColumnLabel(layout, column);
+    const std::string reads = QuoteText(record.Text);
+    if (static_cast<std::size_t>(column) >= fields.size())
+        throw RowError(record.Line, FillIn(Translate("DelimitedText", "Line %1 has no %2 (the line reads '%3')"), {line, label, reads}));
+    const Field& field = fields[column];
+    if (field.Text.empty())
+        throw RowError(record.Line, FillIn(Translate("DelimitedText", "Line %1, %2 is empty (the line reads '%3')"), {line, label, reads}));
+    const std::string shown = QuoteText(field.Text);
+    if (beyondRange)
+        throw RowError(record.Line, FillIn(
+            Translate("DelimitedText", "Line %1, %2: '%3' is beyond the range of a double (the line reads '%4')"),
+            {line, label, shown, reads}));
+    throw RowError(record.Line, FillIn(Translate("DelimitedText", "Line %1, %2: '%3' is not a number (the line reads '%4')"),
+                           {line, label, shown, reads}));
 }
 
 double ValueAt(const Fields& fields, int column, const TextRecord& record, const DelimitedLayout& layout) {
-    const std::string line = "Line " + std::to_string(record.Line);
-    if (static_cast<std::size_t>(column) >= fields.size())
-        throw RowError(record.Line, line + " has no " + ColumnLabel(layout, column) + LineReads(record));
-    const Field& field = fields[column];
     bool beyondRange = false;
-    if (const std::optional<double> value = ReadNumber(field.Text, layout.DecimalSeparator, &beyondRange))
-        return *value;
-    const std::string where = line + ", " + ColumnLabel(layout, column);
-    if (field.Text.empty()) throw RowError(record.Line, where + " is empty" + LineReads(record));
-    throw RowError(record.Line, where + ": '" + QuoteText(field.Text) + "' is " +
-                    (beyondRange ? "beyond the range of a double" : "not a number") + LineReads(record));
+    if (static_cast<std::size_t>(column) < fields.size()) {
+        if (const std::optional<double> value = ReadNumber(fields[column].Text, layout.DecimalSeparator, &beyondRange))
+            return *value;
+    }
+    RaiseNoValue(fields, column, record, layout, beyondRange);
 }
 
 // The fields of a row up to its last that is not empty: "1,2," has two,
@@ -327,7 +343,17 @@ int UsedFields(const Fields& fields) {
     return static_cast<int>(used);
 }
 
-std::string Columns(int count) { return std::to_string(count) + (count == 1 ? " column" : " columns"); }
+// A row with another number of fields than the first row.
+[[noreturn]] void RaiseOtherColumnCount(const TextRecord& record, int fields, int firstLine, int firstFields) {
+    const std::string line = std::to_string(record.Line);
+    const std::string reads = QuoteText(record.Text);
+    if (fields == 1)
+        throw RowError(record.Line, FillIn(Translate("DelimitedText", "Line %1 has 1 column, but line %2 has %3 (the line reads '%4')"),
+                               {line, std::to_string(firstLine), std::to_string(firstFields), reads}));
+    throw RowError(record.Line, 
+        FillIn(Translate("DelimitedText", "Line %1 has %2 columns, but line %3 has %4 (the line reads '%5')"),
+               {line, std::to_string(fields), std::to_string(firstLine), std::to_string(firstFields), reads}));
+}
 
 // Too many rows: counts on, cheaply, to name how many there are.
 [[noreturn]] void RaiseTooManyRows(TextRecordReader& reader, const std::string& what) {
@@ -347,39 +373,75 @@ std::string Columns(int count) { return std::to_string(count) + (count == 1 ? " 
     } catch (const Exception&) {
         exact = false;  // binary data further on: the rows up to there are counted
     }
-    throw Exception(TheSource(what) + " has " + (exact ? "" : "at least ") + std::to_string(rows) +
-                    " data rows; at most " + std::to_string(kMaxPoints) + " points can be loaded");
+    const std::string counted = std::to_string(rows);
+    const std::string most = std::to_string(kMaxPoints);
+    if (exact)
+        throw Exception(FillIn(Translate("DelimitedText", "%1 has %2 data rows; at most %3 points can be loaded"),
+                               {TheSource(what), counted, most}));
+    throw Exception(FillIn(Translate("DelimitedText", "%1 has at least %2 data rows; at most %3 points can be loaded"),
+                           {TheSource(what), counted, most}));
 }
 
 }  // namespace
 
 const char* KindName(SkippedLine::Kind kind) {
     switch (kind) {
-        case SkippedLine::Kind::Blank: return "blank";
-        case SkippedLine::Kind::Comment: return "comment";
-        case SkippedLine::Kind::Header: return "header";
+        case SkippedLine::Kind::Blank: return TranslatableText("ImportPreview", "blank");
+        case SkippedLine::Kind::Comment: return TranslatableText("ImportPreview", "comment");
+        case SkippedLine::Kind::Header: return TranslatableText("ImportPreview", "header");
     }
     return "";
 }
 
-std::string LayoutSummary(const DelimitedLayout& layout) {
-    std::string text = EncodingName(layout.Encoding) + ", ";
-    text += layout.Separator == Delimiter::Spaces ? "columns separated by spaces"
-                                                   : DelimiterName(layout.Separator) + "-delimited";
-    text += layout.DecimalSeparator == ',' ? ", decimal comma" : ", decimal point";
-    text += "; data from line " + std::to_string(layout.DataLine);
-    const std::pair<SkippedLine::Kind, const char*> kinds[] = {{SkippedLine::Kind::Header, "header line"},
-                                                               {SkippedLine::Kind::Comment, "comment line"},
-                                                               {SkippedLine::Kind::Blank, "blank line"}};
-    std::vector<std::string> counts;
-    for (const auto& kind : kinds) {
-        const auto n = std::count_if(layout.Skipped.begin(), layout.Skipped.end(),
-                                     [&kind](const SkippedLine& line) { return line.What == kind.first; });
-        if (n > 0) counts.push_back(std::to_string(n) + " " + kind.second + (n > 1 ? "s" : ""));
+namespace {
+
+std::string SeparatorText(Delimiter separator) {
+    switch (separator) {
+        case Delimiter::Comma: return Translate("DelimitedText", "comma-delimited");
+        case Delimiter::Semicolon: return Translate("DelimitedText", "semicolon-delimited");
+        case Delimiter::Tab: return Translate("DelimitedText", "tab-delimited");
+        case Delimiter::Spaces: return Translate("DelimitedText", "columns separated by spaces");
     }
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        text += (i == 0 ? " after " : i + 1 == counts.size() ? " and " : ", ") + counts[i];
-    return text;
+    return DelimiterName(separator);
+}
+
+// "1 header line", "2 comment lines", ...: one form for one line, one for more.
+std::string SkippedCount(SkippedLine::Kind kind, std::size_t n) {
+    const std::string count = std::to_string(n);
+    switch (kind) {
+        case SkippedLine::Kind::Header:
+            return n == 1 ? Translate("DelimitedText", "1 header line")
+                          : FillIn(Translate("DelimitedText", "%1 header lines"), {count});
+        case SkippedLine::Kind::Comment:
+            return n == 1 ? Translate("DelimitedText", "1 comment line")
+                          : FillIn(Translate("DelimitedText", "%1 comment lines"), {count});
+        case SkippedLine::Kind::Blank:
+            return n == 1 ? Translate("DelimitedText", "1 blank line")
+                          : FillIn(Translate("DelimitedText", "%1 blank lines"), {count});
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string LayoutSummary(const DelimitedLayout& layout) {
+    const std::string decimal = layout.DecimalSeparator == ',' ? Translate("DelimitedText", "decimal comma")
+                                                               : Translate("DelimitedText", "decimal point");
+    std::vector<std::string> counts;
+    for (const SkippedLine::Kind kind : {SkippedLine::Kind::Header, SkippedLine::Kind::Comment, SkippedLine::Kind::Blank}) {
+        const auto n = std::count_if(layout.Skipped.begin(), layout.Skipped.end(),
+                                     [kind](const SkippedLine& line) { return line.What == kind; });
+        if (n > 0) counts.push_back(SkippedCount(kind, static_cast<std::size_t>(n)));
+    }
+    const std::string encoding = EncodingName(layout.Encoding);
+    const std::string separator = SeparatorText(layout.Separator);
+    const std::string line = std::to_string(layout.DataLine);
+    //: %1 is the encoding ("UTF-8"), %2 how the columns are separated, %3 the decimal separator.
+    if (counts.empty())
+        return FillIn(Translate("DelimitedText", "%1, %2, %3; data from line %4"), {encoding, separator, decimal, line});
+    //: %5 lists the lines skipped above the data ("1 header line and 2 comment lines").
+    return FillIn(Translate("DelimitedText", "%1, %2, %3; data from line %4 after %5"),
+                  {encoding, separator, decimal, line, ListText(counts)});
 }
 
 DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& what, int previewRows) {
@@ -464,7 +526,7 @@ DelimitedPreview RecogniseDelimitedText(ByteSource& source, const std::string& w
 std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string& what,
                                            const DelimitedLayout& layout, ColumnChoice columns) {
     if (columns.X < 0 || columns.Y < 0 || columns.X == columns.Y)
-        throw Exception("x and y must come from two different columns");
+        throw Exception(Translate("DelimitedText", "x and y must come from two different columns"));
     TextRecordReader reader(source, what, layout.Separator);
     std::vector<DataPoint> points;
     TextRecord record;
@@ -480,7 +542,7 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
         // Blank lines at the end are the end; a blank line inside the data
         // may part two data sets, which must not be merged unseen.
         if (blankLine != 0)
-            throw RowError(blankLine, "Line " + std::to_string(blankLine) + " is blank, between data rows");
+            throw RowError(blankLine, FillIn(Translate("DelimitedText", "Line %1 is blank, between data rows"), {std::to_string(blankLine)}));
         if (static_cast<int>(points.size()) == kMaxPoints) RaiseTooManyRows(reader, what);
         const Fields fields = SplitFields(record.Text, layout.Separator);
         const double x = ValueAt(fields, columns.X, record, layout);
@@ -492,13 +554,11 @@ std::vector<DataPoint> ReadDelimitedPoints(ByteSource& source, const std::string
             firstLine = record.Line;
             firstFields = UsedFields(fields);
         } else if (UsedFields(fields) != firstFields) {
-            throw RowError(record.Line, "Line " + std::to_string(record.Line) + " has " + Columns(UsedFields(fields)) +
-                            ", but line " + std::to_string(firstLine) + " has " + std::to_string(firstFields) +
-                            LineReads(record));
+            RaiseOtherColumnCount(record, UsedFields(fields), firstLine, firstFields);
         }
         points.push_back({x, y});
     }
-    if (points.empty()) throw Exception(TheSource(what) + " holds no points");
+    if (points.empty()) throw Exception(FillIn(Translate("DelimitedText", "%1 holds no points"), {TheSource(what)}));
     return points;
 }
 

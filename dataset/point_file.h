@@ -10,14 +10,16 @@
 #include "core/computation_state.h"
 #include "platform/grid_model.h"
 #include "platform/line_list.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
-// The filter of the file-open dialog.
-inline const std::string kPointFileFilter = "文字檔（*.TXT）|*.TXT";
+// The filter of the file-open dialog. Filters are translated where a dialog
+// shows them, messages where they are shown (Session::ShowMessage).
+inline const std::string kPointFileFilter = TranslatableText("FileDialog", "文字檔（*.TXT）|*.TXT");
 
-inline const std::string kTooManyLinesMessage = "資料點不可超過 200 個！！";
-inline const std::string kRepeatedXMessage = "x值重複出現！！";
+inline const std::string kTooManyLinesMessage = TranslatableText("Messages", "資料點不可超過 200 個！！");
+inline const std::string kRepeatedXMessage = TranslatableText("Messages", "x值重複出現！！");
 
 // Empties the output grid for a load: 300 columns, 301 rows, every cell "".
 void ClearGridForLoad(GridModel& grid);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/exception.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -22,7 +23,13 @@ bool EndsInQuotes(FieldScanner& scanner, const std::string& line) {
 
 }  // namespace
 
-std::string TheSource(const std::string& what) { return "The " + what; }
+std::string TheSource(const std::string& what) {
+    //: The subject of a message such as "%1 holds no points".
+    if (what == "file") return Translate("DelimitedText", "The file");
+    //: The subject of a message such as "%1 holds no points".
+    if (what == "clipboard") return Translate("DelimitedText", "The clipboard");
+    return "The " + what;
+}
 
 TextRecordReader::TextRecordReader(ByteSource& source, std::string what, Delimiter delimiter)
     : Own(std::make_unique<LineReader>(source, Utf16Text::Decode)),
@@ -36,16 +43,16 @@ TextRecordReader::TextRecordReader(LineSource& lines, std::string what, Delimite
 void TextRecordReader::CheckText(const std::string& text, int line, std::size_t count) const {
     const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(count, text.size()));
     if (std::any_of(text.begin(), end, [](char c) { return IsBinaryByte(static_cast<unsigned char>(c)); }))
-        throw Exception(TheSource(What) + " holds binary data, not text (a control character on line " +
-                        std::to_string(line) + ")");
+        throw Exception(FillIn(Translate("DelimitedText", "%1 holds binary data, not text (a control character on line %2)"),
+                               {TheSource(What), std::to_string(line)}));
 }
 
 void TextRecordReader::RaiseTooLong(int recordLine, int line) const {
     const std::string limit = std::to_string(kMaxRecordBytes);
     if (recordLine != line)
-        throw Exception("The quoted field that starts on line " + std::to_string(recordLine) +
-                        " runs on for more than " + limit + " bytes");
-    throw Exception("Line " + std::to_string(line) + " is longer than " + limit + " bytes");
+        throw Exception(FillIn(Translate("DelimitedText", "The quoted field that starts on line %1 runs on for more than %2 bytes"),
+                               {std::to_string(recordLine), limit}));
+    throw Exception(FillIn(Translate("DelimitedText", "Line %1 is longer than %2 bytes"), {std::to_string(line), limit}));
 }
 
 bool TextRecordReader::NextLine(int recordLine, std::size_t room) {

@@ -6,12 +6,13 @@
 
 #include "core/computation_state.h"
 #include "platform/grid_model.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
-inline const std::string kDegreeMissingMessage = "請輸入次方項！！";
-inline const std::string kDegreeRangeMessage = "次方項必須介於 0 到 199 之間！！";
-inline const std::string kDegreeTooHighMessage = "次方項必須小於不同 x 值的個數！！";
+inline const std::string kDegreeMissingMessage = TranslatableText("Messages", "請輸入次方項！！");
+inline const std::string kDegreeRangeMessage = TranslatableText("Messages", "次方項必須介於 0 到 199 之間！！");
+inline const std::string kDegreeTooHighMessage = TranslatableText("Messages", "次方項必須小於不同 x 值的個數！！");
 
 // Sum over the points of x_k^p, and of x_k^p * y_k, with the specified
 // rounding (extended inside a step, double on each store), each power

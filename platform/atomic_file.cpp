@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -82,11 +83,11 @@ struct Target {
 // everything for root. Nothing when it may be replaced.
 std::optional<std::string> RefusalOf(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) return Reason(EISDIR);
-    if (S_ISFIFO(info.st_mode)) return "It is a named pipe, not a regular file";
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "It is a device, not a regular file";
-    if (S_ISSOCK(info.st_mode)) return "It is a socket, not a regular file";
-    if (!S_ISREG(info.st_mode)) return "It is not a regular file";
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "The file is read-only";
+    if (S_ISFIFO(info.st_mode)) return Translate("Files", "It is a named pipe, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return Translate("Files", "It is a device, not a regular file");
+    if (S_ISSOCK(info.st_mode)) return Translate("Files", "It is a socket, not a regular file");
+    if (!S_ISREG(info.st_mode)) return Translate("Files", "It is not a regular file");
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Translate("Files", "The file is read-only");
     return std::nullopt;
 }
 

@@ -8,11 +8,12 @@
 #include <unistd.h>
 
 #include "platform/display_text.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
 FileReadError::FileReadError(const std::string& shownName, int error)
-    : Exception("Cannot read file " + shownName), Code(error) {}
+    : Exception(FillIn(Translate("Files", "Cannot read file %1"), {shownName})), Code(error) {}
 
 std::string FileReadError::Reason() const { return std::strerror(Code); }
 
@@ -25,7 +26,7 @@ FileByteSource::FileByteSource(std::string fileName) : FileName(std::move(fileNa
     if (Fd >= 0 && ::fstat(Fd, &info) == 0 && S_ISREG(info.st_mode)) return;
     if (Fd >= 0) ::close(Fd);
     Fd = -1;
-    throw EFOpenError("Cannot open file " + FileNameForMessage(FileName));
+    throw EFOpenError(FillIn(Translate("Files", "Cannot open file %1"), {FileNameForMessage(FileName)}));
 }
 
 std::unique_ptr<FileByteSource> FileByteSource::OpenAnyFile(const std::string& fileName, int& error) {

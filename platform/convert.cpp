@@ -8,6 +8,7 @@
 #include <locale.h>
 
 #include "platform/exception.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -28,11 +29,11 @@ int HexDigitValue(char c) {
 }
 
 [[noreturn]] void RaiseNotAFloat(const std::string& text) {
-    throw EConvertError("'" + QuoteForMessage(text) + "' is not a valid floating point value");
+    throw EConvertError(FillIn(Translate("Conversion", "'%1' is not a valid floating point value"), {QuoteForMessage(text)}));
 }
 
 [[noreturn]] void RaiseNotAnInteger(const std::string& text) {
-    throw EConvertError("'" + QuoteForMessage(text) + "' is not a valid integer value");
+    throw EConvertError(FillIn(Translate("Conversion", "'%1' is not a valid integer value"), {QuoteForMessage(text)}));
 }
 
 // The "C" locale for strtod_l: the process locale belongs to the toolkit

@@ -1,8 +1,10 @@
 #include "platform/exception.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "platform/display_text.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -55,7 +57,20 @@ std::string ShortenedForMessage(const std::string& text) {
     return text.substr(0, CharacterBoundary(text, ShortenedLength)) + "...";
 }
 
+namespace {
+
+// A translated message may end in the full stop of its own script ("。"),
+// which needs no "." after it.
+bool EndsInIdeographicFullStop(const std::string& message) {
+    constexpr std::string_view kFullStop = "\xE3\x80\x82";  // U+3002 in UTF-8
+    return message.size() >= kFullStop.size() &&
+           std::string_view(message).substr(message.size() - kFullStop.size()) == kFullStop;
+}
+
+}  // namespace
+
 std::string ErrorBoxText(const std::string& message) {
+    if (Translating() && EndsInIdeographicFullStop(message)) return message;
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + ".";
     return message;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/translate.h"
+
 namespace curvefit {
 
 class Exception : public std::exception {
@@ -28,15 +30,15 @@ class EMathError : public Exception {
 };
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError(Translate("Arithmetic", "Floating point division by zero")) {}
 };
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError(Translate("Arithmetic", "Invalid floating point operation")) {}
 };
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError(Translate("Arithmetic", "Floating point overflow")) {}
 };
 
 // A file that cannot be opened for reading: "Cannot open file <name>".

@@ -1,6 +1,7 @@
 #include "platform/power.h"
 
 #include <utility>
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -14,7 +15,7 @@ PowerReportHook& ReportHook() {
 // Set once the current command has shown its overflow box.
 bool overflowReported = false;
 
-void Report(const char* text) {
+void Report(const std::string& text) {
     PowerReportHook& hook = ReportHook();
     if (hook) hook(text);
 }
@@ -33,7 +34,7 @@ Extended Classified(bool finiteOperands, Extended result) {
     if (beyondDouble) [[unlikely]] {
         if (!overflowReported) {
             overflowReported = true;
-            Report("pow: OVERFLOW error");
+            Report(Translate("Arithmetic", "pow: OVERFLOW error"));
         }
         return std::signbit(result) ? -HUGE_VALL : HUGE_VALL;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -100,7 +101,7 @@ void TextDecoder::Start() {
         while (start.size() < kSniffLength && ReadMore(start)) {
         }
         if (LooksLikeUtf16(std::string_view(start).substr(0, kSniffLength)))
-            throw TextRefusal("it is UTF-16 text; save it as UTF-8 to load it");
+            throw TextRefusal(Translate("Files", "it is UTF-16 text; save it as UTF-8 to load it"));
         First = std::move(start);
         return;
     }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/translate.h"
+
 namespace curvefit {
 
 LineTooLong::LineTooLong(int line, std::string start)
-    : TextRefusal("line " + std::to_string(line) + " is longer than " + std::to_string(kMaxLineLength) + " bytes"),
+    : TextRefusal(FillIn(Translate("Files", "line %1 is longer than %2 bytes"),
+                         {std::to_string(line), std::to_string(kMaxLineLength)})),
       Number(line),
       Begun(std::move(start)) {}
 

@@ -4,6 +4,7 @@
 
 #include "platform/checked_math.h"
 #include "platform/convert.h"
+#include "platform/translate.h"
 #include "plot/chart_view.h"
 
 namespace curvefit {
@@ -88,15 +89,17 @@ std::optional<std::string> ReadoutAt(const std::vector<ChartPoint>& points, cons
     if (!place) return std::nullopt;
     if (const std::optional<std::size_t> nearest = NearestPointTo(points, frame, layout, *place, at)) {
         const ChartPoint& p = points[*nearest];
-        std::string text = "point " + std::to_string(*nearest + 1) + ": x = " + FloatToStr(p.X) + ", y = " +
-                           FloatToStr(p.Y);
-        if (frame.Residuals) text += ", residual = " + FloatToStr(frame.Residuals->Residuals[*nearest].Y);
-        return text;
+        const std::string number = std::to_string(*nearest + 1);
+        if (frame.Residuals)
+            return FillIn(Translate("Chart", "point %1: x = %2, y = %3, residual = %4"),
+                          {number, FloatToStr(p.X), FloatToStr(p.Y), FloatToStr(frame.Residuals->Residuals[*nearest].Y)});
+        return FillIn(Translate("Chart", "point %1: x = %2, y = %3"), {number, FloatToStr(p.X), FloatToStr(p.Y)});
     }
     const ScreenRect& area = AreaOf(*place, layout);
     const std::string x = ReadoutText(place->X, Resolution(frame.View.X, area.Width));
     const std::string y = ReadoutText(place->Y, Resolution(YAxisOf(*place, frame), area.Height));
-    return "x = " + x + (place->InPane ? ", residual = " : ", y = ") + y;
+    return FillIn(place->InPane ? Translate("Chart", "x = %1, residual = %2") : Translate("Chart", "x = %1, y = %2"),
+                  {x, y});
 }
 
 ChartView ZoomedAboutMiddle(const ChartView& view, double factor) {

@@ -5,6 +5,7 @@
 
 #include "ols/ols_eval.h"
 #include "platform/arithmetic.h"
+#include "platform/translate.h"
 #include "spline/spline_eval.h"
 
 namespace curvefit {
@@ -18,12 +19,13 @@ std::string FileName(const std::string& path) {
 
 std::string NoPointsReason(const LastRun& record) {
     switch (record.LastLoadOutcome()) {
-        case LastRun::LoadOutcome::None: return "no points are loaded";
-        case LastRun::LoadOutcome::Loading: return "the points are being loaded";
-        case LastRun::LoadOutcome::Loaded: return "the file holds no points";
-        case LastRun::LoadOutcome::Failed: return "the last load failed: " + record.LoadMessage();
+        case LastRun::LoadOutcome::None: return Translate("LastRun", "no points are loaded");
+        case LastRun::LoadOutcome::Loading: return Translate("LastRun", "the points are being loaded");
+        case LastRun::LoadOutcome::Loaded: return Translate("LastRun", "the file holds no points");
+        case LastRun::LoadOutcome::Failed:
+            return FillIn(Translate("LastRun", "the last load failed: %1"), {record.LoadMessage()});
     }
-    return "no points are loaded";
+    return Translate("LastRun", "no points are loaded");
 }
 
 }  // namespace

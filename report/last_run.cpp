@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/convert.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -80,27 +81,34 @@ std::optional<FitMethod> LastRun::LastFit() const {
 std::string LastRun::NoFitReason() const {
     switch (RunResult) {
         case RunOutcome::Fitted: return std::string();
-        case RunOutcome::Refused: return "the last Run was refused: " + RunReason;
+        case RunOutcome::Refused: return FillIn(Translate("LastRun", "the last Run was refused: %1"), {RunReason});
         case RunOutcome::Faulted: {
-            std::string reason = "the last Run ended with an error: " + RunReason;
             // The usual causes of a failed spline: its equations are set up
-            // by the load, only for distinct x and only in spline mode.
+            // by the load, only for distinct x and only in spline mode. The
+            // methods are named by their captions in the window.
             if (RunWith == FitMethod::Spline && Repeated) {
-                reason += "; x = " + FloatToStr(*Repeated) + " repeats: a spline needs distinct x values";
-            } else if (RunWith == FitMethod::Spline && LoadResult == LoadOutcome::Loaded &&
-                       LoadedMode == FitMethod::LeastSquares && !Assembled) {
-                reason += "; the points were loaded while OLS Method was chosen, so the spline's equations "
-                          "were never set up: load the file again with Cublic Spline chosen";
+                return FillIn(Translate("LastRun",
+                                        "the last Run ended with an error: %1; x = %2 repeats: a spline needs distinct "
+                                        "x values"),
+                              {RunReason, FloatToStr(*Repeated)});
             }
-            return reason;
+            if (RunWith == FitMethod::Spline && LoadResult == LoadOutcome::Loaded &&
+                LoadedMode == FitMethod::LeastSquares && !Assembled) {
+                return FillIn(Translate("LastRun",
+                                        "the last Run ended with an error: %1; the points were loaded while %2 was "
+                                        "chosen, so the spline's equations were never set up: load the file again "
+                                        "with %3 chosen"),
+                              {RunReason, Translate("TForm1", "OLS Method"), Translate("TForm1", "Cublic Spline")});
+            }
+            return FillIn(Translate("LastRun", "the last Run ended with an error: %1"), {RunReason});
         }
         case RunOutcome::None: break;
     }
     switch (LoadResult) {
-        case LoadOutcome::None: return "no Run yet";
-        case LoadOutcome::Loading: return "the points are being loaded";
-        case LoadOutcome::Loaded: return "no Run since the points were loaded";
-        case LoadOutcome::Failed: return "the last load failed: " + LoadReason;
+        case LoadOutcome::None: return Translate("LastRun", "no Run yet");
+        case LoadOutcome::Loading: return Translate("LastRun", "the points are being loaded");
+        case LoadOutcome::Loaded: return Translate("LastRun", "no Run since the points were loaded");
+        case LoadOutcome::Failed: return FillIn(Translate("LastRun", "the last load failed: %1"), {LoadReason});
     }
     return std::string();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/convert.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -11,23 +12,22 @@ namespace {
 
 // "a1", "a1 and a4", "a1, a4 and a5".
 std::string NameList(const std::vector<int>& indices) {
-    std::string list;
-    for (std::size_t k = 0; k < indices.size(); ++k) {
-        if (k > 0) list += k + 1 == indices.size() ? " and " : ", ";
-        list += CoefficientName(indices[k]);
-    }
-    return list;
+    std::vector<std::string> names;
+    for (const int index : indices) names.push_back(CoefficientName(index));
+    return ListText(names);
 }
 
 std::string AdviceText(DigitsAdvice advice) {
     switch (advice) {
-        case DigitsAdvice::LowerDegree: return "a lower degree keeps more digits";
+        case DigitsAdvice::LowerDegree: return Translate("FitReport", "a lower degree keeps more digits");
         case DigitsAdvice::MoveXNearerZero:
-            return "the size of x costs them, so x values moved nearer 0 (for example by subtracting their "
-                   "mean) keep more";
+            return Translate("FitReport",
+                             "the size of x costs them, so x values moved nearer 0 (for example by subtracting their "
+                             "mean) keep more");
         case DigitsAdvice::MoveXAndLowerDegree:
-            return "x values moved nearer 0 (for example by subtracting their mean) and a lower degree keep "
-                   "more";
+            return Translate("FitReport",
+                             "x values moved nearer 0 (for example by subtracting their mean) and a lower degree keep "
+                             "more");
         case DigitsAdvice::None: break;
     }
     return std::string();
@@ -36,7 +36,7 @@ std::string AdviceText(DigitsAdvice advice) {
 }  // namespace
 
 std::string ConditionText(const std::optional<double>& condition) {
-    if (!condition) return "above 1E19";
+    if (!condition) return Translate("FitReport", "above 1E19");
     const double value = *condition;
     if (!(value > 0) || !std::isfinite(value)) return FloatToStr(value);
     int exponent = static_cast<int>(std::floor(std::log10(value)));
@@ -54,9 +54,14 @@ std::string CoefficientName(int index) { return "a" + IntToStr(index); }
 std::string DigitsStatement(const LeastSquaresReport& report) {
     if (report.Coefficients.empty()) return std::string();
     if (report.ReliableDigits > 0) {
-        return "every coefficient has at least " + IntToStr(report.ReliableDigits) +
-               " correct significant digit" + (report.ReliableDigits == 1 ? "" : "s") + "; the weakest is " +
-               CoefficientName(report.WeakestCoefficient);
+        const std::string weakest = CoefficientName(report.WeakestCoefficient);
+        if (report.ReliableDigits == 1)
+            return FillIn(
+                Translate("FitReport", "every coefficient has at least 1 correct significant digit; the weakest is %1"),
+                {weakest});
+        return FillIn(
+            Translate("FitReport", "every coefficient has at least %1 correct significant digits; the weakest is %2"),
+            {IntToStr(report.ReliableDigits), weakest});
     }
     std::vector<int> lost, unvouched;
     for (int i = 0; i < static_cast<int>(report.Coefficients.size()); ++i) {
@@ -68,14 +73,18 @@ std::string DigitsStatement(const LeastSquaresReport& report) {
     }
     std::string text;
     if (!lost.empty()) {
-        text = NameList(lost) + (lost.size() == 1 ? " has" : " have") + " no correct significant digit";
+        text = FillIn(lost.size() == 1 ? Translate("FitReport", "%1 has no correct significant digit")
+                                       : Translate("FitReport", "%1 have no correct significant digit"),
+                      {NameList(lost)});
     }
     if (!unvouched.empty()) {
-        if (!text.empty()) text += "; ";
-        text += "for " + NameList(unvouched) +
-                " the error estimate itself cannot be trusted at this condition, so no digit is claimed";
+        const std::string untrusted = FillIn(
+            Translate("FitReport",
+                      "for %1 the error estimate itself cannot be trusted at this condition, so no digit is claimed"),
+            {NameList(unvouched)});
+        text = text.empty() ? untrusted : FillIn(Translate("FitReport", "%1; %2"), {text, untrusted});
     }
-    return text + "; " + AdviceText(report.Advice);
+    return FillIn(Translate("FitReport", "%1; %2"), {text, AdviceText(report.Advice)});
 }
 
 }  // namespace curvefit

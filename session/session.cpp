@@ -56,7 +56,7 @@ void Session::LoadReadPoints() {
     SortPointsByX(State);
     const std::optional<double> repeated = RepeatedX(State);
     if (repeated) {
-        Last.RepeatedXLoaded(kRepeatedXMessage, *repeated);
+        Last.RepeatedXLoaded(Translate("Messages", kRepeatedXMessage), *repeated);
         ShowMessage(kRepeatedXMessage);
     }
     // Even after the message the boxes show the points now loaded: later
@@ -92,13 +92,13 @@ void Session::LoadTextPoints(const std::string& name, const std::vector<DataPoin
 void Session::PastePoints(const std::string& clipboardText) {
     // Read and checked whole before anything changes: a clipboard that
     // gives no points leaves everything as it was.
-    if (clipboardText.empty()) throw Exception("The clipboard holds no text");
+    if (clipboardText.empty()) throw Exception(Translate("Session", "The clipboard holds no text"));
     TextByteSource layoutSource(clipboardText);
     const DelimitedLayout layout = RecogniseDelimitedText(layoutSource, "clipboard", 0).Layout;
     TextByteSource pointSource(clipboardText);
     const std::vector<DataPoint> points =
         ReadDelimitedPoints(pointSource, "clipboard", layout, {layout.XColumn, layout.YColumn});
-    LoadTextPoints(kClipboardName, points);
+    LoadTextPoints(Translate("Session", kClipboardName), points);
 }
 
 void Session::ImportPoints() {
@@ -184,10 +184,11 @@ void Session::ForgetAll() {
 }
 
 void Session::RefuseRun(const std::string& message) {
-    Last.Refused(message);
-    ShowMessage(message);
+    const std::string shown = Translate("Messages", message);
+    Last.Refused(shown);
+    Modal.ShowMessage(shown);
 }
 
-void Session::ShowMessage(const std::string& message) { Modal.ShowMessage(message); }
+void Session::ShowMessage(const std::string& message) { Modal.ShowMessage(Translate("Messages", message)); }
 
 }  // namespace curvefit

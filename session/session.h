@@ -21,6 +21,7 @@
 #include "dataset/point_file.h"
 #include "platform/canvas.h"
 #include "platform/modal.h"
+#include "platform/translate.h"
 #include "report/last_run.h"
 #include "report/report_table.h"
 #include "session/session_view.h"
@@ -28,12 +29,12 @@
 namespace curvefit {
 
 // The files Import... offers; any other may be chosen too.
-inline const std::string kImportFileFilter =
-    "Delimited text (*.csv *.tsv *.txt *.dat)|*.csv;*.tsv;*.txt;*.dat|All files (*)|*";
+inline const std::string kImportFileFilter = TranslatableText(
+    "FileDialog", "Delimited text (*.csv *.tsv *.txt *.dat)|*.csv;*.tsv;*.txt;*.dat|All files (*)|*");
 // The data rows the preview of Import... shows.
 constexpr int kImportPreviewRows = 20;
-// The name box's text after Paste Points.
-inline const std::string kClipboardName = "(clipboard)";
+// The name box's text after Paste Points (translated when shown).
+inline const std::string kClipboardName = TranslatableText("Session", "(clipboard)");
 
 // What loading the file with these columns would raise, as the preview
 // marks it before OK: the first bad row, a row of another column count, too
@@ -97,8 +98,9 @@ private:
     // name box shows.
     void LoadTextPoints(const std::string& name, const std::vector<DataPoint>& points);
     void RunSteps(FitMethod method);
-    // One of the program's messages: recorded as why the Run ended, then
-    // shown.
+    // One of the program's messages (a constant marked in the context
+    // "Messages"), in the user's language: recorded as why the Run ended,
+    // then shown.
     void RefuseRun(const std::string& message);
     void ShowMessage(const std::string& message);
 

@@ -6,11 +6,12 @@
 
 #include "core/computation_state.h"
 #include "platform/grid_model.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
-inline const std::string kSplineTooManyPointsMessage = "三次樣條最多只能有 51 個資料點！！";
-inline const std::string kSplineTooFewPointsMessage = "三次樣條至少需要 2 個資料點！！";
+inline const std::string kSplineTooManyPointsMessage = TranslatableText("Messages", "三次樣條最多只能有 51 個資料點！！");
+inline const std::string kSplineTooFewPointsMessage = TranslatableText("Messages", "三次樣條至少需要 2 個資料點！！");
 
 // Writes the equations into SplineSystem, which must be zero from the reset.
 // Requires 2 <= PointCount <= kMaxSplinePoints.

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ TForm1::TForm1(Application& app, ComputationState& state, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::AddCommands() {
-    FitReportAction = new QAction(QStringLiteral("Fit Report..."), this);
+    FitReportAction = new QAction(QCoreApplication::translate("TForm1", "Fit Report..."), this);
     FitReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     FitReportAction->setShortcutContext(Qt::WindowShortcut);
     connect(FitReportAction, &QAction::triggered, this,
@@ -60,7 +61,7 @@ void TForm1::AddCommands() {
     StringGrid->AddContextAction(FitReportAction);
 
     // Ctrl+G: taken by nothing in the edit boxes, the grid or the window.
-    ChartAction = new QAction(QStringLiteral("Chart..."), this);
+    ChartAction = new QAction(QCoreApplication::translate("TForm1", "Chart..."), this);
     ChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     ChartAction->setShortcutContext(Qt::WindowShortcut);
     connect(ChartAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ShowChart(); }); });
@@ -68,9 +69,9 @@ void TForm1::AddCommands() {
     StringGrid->AddContextAction(ChartAction);
     Image1->AddContextAction(ChartAction);
 
-    PastePointsAction = new QAction(QStringLiteral("Paste Points"), this);
+    PastePointsAction = new QAction(QCoreApplication::translate("TForm1", "Paste Points"), this);
     PastePointsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    ImportAction = new QAction(QStringLiteral("Import..."), this);
+    ImportAction = new QAction(QCoreApplication::translate("TForm1", "Import..."), this);
     ImportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     for (QAction* action : {PastePointsAction, ImportAction}) {
         // Anywhere in the window; plain Ctrl+V stays the edit boxes' paste.

@@ -88,7 +88,7 @@ QImage ChartPicture(ChartScene& scene) {
 std::optional<std::string> WriteChart(ChartScene& scene, ChartFormat format, const std::string& path) {
     if (format == ChartFormat::Png) return SaveImageAsPng(ChartPicture(scene), path);
     const QByteArray bytes = format == ChartFormat::Svg ? Svg(scene) : Pdf(scene);
-    if (bytes.isEmpty()) return std::string("the chart could not be drawn");
+    if (bytes.isEmpty()) return Translate("Files", "the chart could not be drawn");
     return WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

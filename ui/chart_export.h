@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/translate.h"
+
 class QImage;
 
 namespace curvefit {
@@ -17,7 +19,8 @@ enum class ChartFormat { Png, Svg, Pdf };
 
 // The save dialog's filter: the chosen entry gives a name without an
 // ending its own.
-inline const std::string kChartFileFilter = "PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
+inline const std::string kChartFileFilter =
+    TranslatableText("FileDialog", "PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf");
 
 // A PNG has this many pixels for each of the scene's units.
 constexpr double kChartPictureScale = 2;

@@ -1,5 +1,6 @@
 #include "ui/chart_scene.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QBrush>
 #include <QFontMetricsF>
@@ -168,7 +169,7 @@ ChartScene::ChartScene(QObject* parent) : QGraphicsScene(parent) {
     PlotX = NewAxis(*Plot, Qt::AlignBottom, QStringLiteral("x"));
     PlotY = NewAxis(*Plot, Qt::AlignLeft, QStringLiteral("y"));
     Points = NewMarkers(*Plot, PlotX, PlotY, kPointColour, kPointSize);
-    Points->setName(QStringLiteral("points"));
+    Points->setName(QCoreApplication::translate("Chart", "points"));
     SplineEntry = new QLineSeries;
     PolynomialEntry = new QLineSeries;
     for (QLineSeries* entry : {SplineEntry, PolynomialEntry}) Attach(*Plot, entry, PlotX, PlotY);
@@ -181,7 +182,7 @@ ChartScene::ChartScene(QObject* parent) : QGraphicsScene(parent) {
     Pane = NewChart();
     Pane->legend()->hide();
     PaneX = NewAxis(*Pane, Qt::AlignBottom, QStringLiteral("x"));
-    PaneY = NewAxis(*Pane, Qt::AlignLeft, QStringLiteral("residual"));
+    PaneY = NewAxis(*Pane, Qt::AlignLeft, QCoreApplication::translate("Chart", "residual"));
     ZeroLine = new QLineSeries;
     ZeroLine->setPen(QPen(kZeroLineColour, 1, Qt::DashLine));
     Attach(*Pane, ZeroLine, PaneX, PaneY);
@@ -221,8 +222,8 @@ void ChartScene::Show(const ChartInput& input, const ChartFrame& frame) {
     View = frame.View;
     Spline->SetLines(frame.Spline ? frame.Spline->Lines : std::vector<Polyline>());
     Polynomial->SetLines(frame.Polynomial ? frame.Polynomial->Lines : std::vector<Polyline>());
-    SplineEntry->setName(QStringLiteral("natural cubic spline"));
-    PolynomialEntry->setName(QStringLiteral("least-squares polynomial of degree %1").arg(input.Degree));
+    SplineEntry->setName(QCoreApplication::translate("Chart", "natural cubic spline"));
+    PolynomialEntry->setName(QCoreApplication::translate("Chart", "least-squares polynomial of degree %1").arg(input.Degree));
     ShowInLegend(*Plot, SplineEntry, frame.Spline.has_value());
     ShowInLegend(*Plot, PolynomialEntry, frame.Polynomial.has_value());
 
@@ -245,7 +246,7 @@ void ChartScene::Show(const ChartInput& input, const ChartFrame& frame) {
 void ChartScene::ShowNothing(const std::string& reason) {
     Drawn = false;
     PaneShown = false;
-    Nothing->setText(QStringLiteral("Nothing to chart: ") + ToQString(reason));
+    Nothing->setText(QCoreApplication::translate("Chart", "Nothing to chart: %1").arg(ToQString(reason)));
     Nothing->show();
     Layout();
 }

@@ -1,5 +1,6 @@
 #include "ui/chart_window.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "platform/exception.h"
+#include "platform/translate.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
 #include "plot/chart_view.h"
@@ -150,7 +152,7 @@ void ChartCanvas::contextMenuEvent(QContextMenuEvent* event) {
 
 ChartWindow::ChartWindow(Application& app, std::function<ChartContent()> source, QWidget* parent)
     : QDialog(parent), App(app), Source(std::move(source)) {
-    setWindowTitle(QStringLiteral("Chart"));
+    setWindowTitle(QCoreApplication::translate("ChartWindow", "Chart"));
     setModal(false);
     // The desktop's own font: this window is not part of the designed form.
     setFont(QApplication::font());
@@ -167,13 +169,13 @@ ChartWindow::ChartWindow(Application& app, std::function<ChartContent()> source,
     layout->addWidget(Canvas, 1);
     layout->addWidget(Status);
 
-    SaveAction = new QAction(QStringLiteral("Save Chart As..."), this);
+    SaveAction = new QAction(QCoreApplication::translate("ChartWindow", "Save Chart As..."), this);
     SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SaveAction, &QAction::triggered, this, [this] { SaveChartCommand(); });
-    CopyAction = new QAction(QStringLiteral("Copy Chart"), this);
+    CopyAction = new QAction(QCoreApplication::translate("ChartWindow", "Copy Chart"), this);
     CopyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(CopyAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { CopyChart(); }); });
-    ResetAction = new QAction(QStringLiteral("Whole Chart"), this);
+    ResetAction = new QAction(QCoreApplication::translate("ChartWindow", "Whole Chart"), this);
     ResetAction->setShortcut(QKeySequence(Qt::Key_Home));
     connect(ResetAction, &QAction::triggered, this, [this] { RunGuarded(App, [this] { ResetView(); }); });
     for (QAction* action : {SaveAction, CopyAction, ResetAction}) addAction(action);
@@ -182,8 +184,9 @@ ChartWindow::ChartWindow(Application& app, std::function<ChartContent()> source,
 ChartWindow::~ChartWindow() = default;
 
 QString ChartWindow::Hint() {
-    return QStringLiteral("Wheel or +/-: zoom   Drag: zoom to a box   Shift+drag or arrows: pan   "
-                          "Double-click or Home: whole chart");
+    return QCoreApplication::translate("ChartWindow",
+                                       "Wheel or +/-: zoom   Drag: zoom to a box   Shift+drag or arrows: pan   "
+                                       "Double-click or Home: whole chart");
 }
 
 int ChartWindow::Columns() const {
@@ -298,9 +301,9 @@ std::optional<std::string> ChartWindow::SaveChartAs(std::optional<QSize> size) {
         DrawInto(scene, size ? QSizeF(*size) : Scene->Size());
         reason = WriteChart(scene, *format, *path);
     } else {
-        reason = "the name must end in .png, .svg or .pdf";
+        reason = Translate("Files", "the name must end in .png, .svg or .pdf");
     }
-    if (reason) throw Exception("Cannot create file " + QuoteForMessage(*path) + ": " + *reason);
+    if (reason) throw Exception(FillIn(Translate("Files", "Cannot create file %1: %2"), {QuoteForMessage(*path), *reason}));
     return path;
 }
 

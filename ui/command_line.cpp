@@ -19,8 +19,15 @@ std::string HelpText(const ProgramDescription& program) {
     text +=
         "\n"
         "Options:\n"
-        "  -h, --help     print this help and exit\n"
-        "      --version  print the version and exit\n"
+        "  -h, --help       print this help and exit\n"
+        "      --version    print the version and exit\n"
+        "      --language NAME\n"
+        "                   the window's language: " + LanguageNames() + ".\n"
+        "                   C shows its texts as written (Chinese messages, the\n"
+        "                   original captions); en English; zh_TW Traditional\n"
+        "                   Chinese. Without it the locale chooses (LC_ALL,\n"
+        "                   LC_MESSAGES, LANG): C for C and POSIX, zh_TW for any\n"
+        "                   Chinese locale, en for every other.\n"
         "\n"
         "Qt's own options (-platform NAME, -style NAME, and with X11 -display\n"
         "DISPLAY, -name NAME, ...) are taken as well.\n";
@@ -42,7 +49,7 @@ std::string WrittenOption(const QStringList& arguments, const QString& name) {
 }
 
 CommandLine Error(const ProgramDescription& program, const std::string& what) {
-    return {CommandLine::Outcome::Error, std::nullopt, program.Name + ": " + what + " (try --help)\n"};
+    return {CommandLine::Outcome::Error, std::nullopt, program.Name + ": " + what + " (try --help)\n", std::nullopt};
 }
 
 // The arguments that are no options, as the bytes the caller gave: a file
@@ -86,13 +93,15 @@ CommandLine ParseCommandLine(const ProgramDescription& program, const QStringLis
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"version"});
+    const QCommandLineOption language(QStringList{"language"}, QString(), QStringLiteral("NAME"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
 
     const bool parsed = parser.parse(arguments);
-    if (parser.isSet(help)) return {CommandLine::Outcome::Help, std::nullopt, HelpText(program)};
+    if (parser.isSet(help)) return {CommandLine::Outcome::Help, std::nullopt, HelpText(program), std::nullopt};
     if (parser.isSet(version))
-        return {CommandLine::Outcome::Version, std::nullopt, VersionText(program.Name) + "\n"};
+        return {CommandLine::Outcome::Version, std::nullopt, VersionText(program.Name) + "\n", std::nullopt};
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
@@ -109,6 +118,12 @@ CommandLine ParseCommandLine(const ProgramDescription& program, const QStringLis
         return Error(program, "more than one " + program.Argument + " ('" +
                                   positional.at(1).toStdString() + "')");
     CommandLine line;
+    if (parser.isSet(language)) {
+        const std::string name = parser.value(language).toStdString();
+        line.ChosenLanguage = LanguageNamed(name);
+        if (!line.ChosenLanguage)
+            return Error(program, "unknown language '" + name + "' (choose " + LanguageNames() + ")");
+    }
     if (!positional.isEmpty()) line.Argument = positional.front().toLocal8Bit().toStdString();
     return line;
 }
@@ -149,6 +164,10 @@ void ProgramStart::Start(const ProgramDescription& program, int argc, char** arg
     // QApplication has taken its own options out of QtArgv.
     Read = ParseCommandLine(program, QCoreApplication::arguments());
     TakeArgumentBytes(Read, QtArgc, QtArgv.data());
+}
+
+Language WindowLanguage(const CommandLine& line) {
+    return line.ChosenLanguage ? *line.ChosenLanguage : LanguageOfEnvironment();
 }
 
 std::optional<int> FinishWithoutStarting(const CommandLine& line, std::ostream& out, std::ostream& err) {

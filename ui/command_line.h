@@ -1,5 +1,5 @@
-// The command line of both programs: --help, --version and at most one
-// argument (curvefit's FILE, curvefit-batch's SCRIPT). QApplication takes
+// The command line of both programs: --help, --version, --language NAME and
+// at most one argument (curvefit's FILE, curvefit-batch's SCRIPT). QApplication takes
 // Qt's own options first (-platform, -style, and those of the platform in
 // use, such as X11's -display and -name) and removes them; the rest is read
 // here.
@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "platform/language.h"
 
 class QApplication;
 
@@ -32,6 +34,9 @@ struct CommandLine {
     // Help: the usage; Version: "NAME 1.0.0"; Error: one line naming the
     // fault, ending in "(try --help)". Each ends in a line break.
     std::string Text;
+    // Start: the language --language chose; without it the locale's
+    // (LanguageOfEnvironment).
+    std::optional<curvefit::Language> ChosenLanguage;
 };
 
 // Reads the arguments, the program's own name first. --help and --version are
@@ -62,6 +67,10 @@ private:
     std::unique_ptr<QApplication> App;
     CommandLine Read;
 };
+
+// The window's language for a line that starts the program: the one
+// --language chose, else the locale's.
+Language WindowLanguage(const CommandLine& line);
 
 // For every outcome but Start: prints the text (help and version on out,
 // an error on err) and gives the exit status, 0 or 2. Nothing for Start.

@@ -1,5 +1,6 @@
 #include "ui/fit_report_dialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "platform/translate.h"
 #include "platform/convert.h"
 #include "platform/qt/qt_text.h"
 
@@ -41,7 +43,7 @@ void FillSummaryGrid(GridModel& grid, const ReportTable& report) {
     grid.SetRowCount(static_cast<int>(report.Summary.size()) + 1);
     grid.SetDefaultRowHeight(kRowHeight);
     grid.SetCell(0, 0, std::string());
-    grid.SetCell(1, 0, std::string("value"));
+    grid.SetCell(1, 0, Translate("FitReport", "value"));
     for (std::size_t i = 0; i < report.Summary.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid.SetCell(0, row, report.Summary[i].first);
@@ -67,12 +69,12 @@ void FillLabelledGrid(GridModel& grid, const std::string& corner, const std::vec
 }
 
 void FillCoefficientGrid(GridModel& grid, const ReportTable& report) {
-    FillLabelledGrid(grid, "coefficient", report.CoefficientHeaders, report.CoefficientRows,
+    FillLabelledGrid(grid, Translate("FitReport", "coefficient"), report.CoefficientHeaders, report.CoefficientRows,
                      [](int index) { return "a" + IntToStr(index); });
 }
 
 void FillTableGrid(GridModel& grid, const ReportTable& report) {
-    FillLabelledGrid(grid, "point", report.Headers, report.Rows, [](int index) { return IntToStr(index + 1); });
+    FillLabelledGrid(grid, Translate("FitReport", "point"), report.Headers, report.Rows, [](int index) { return IntToStr(index + 1); });
 }
 
 void FitReportDialog::WidenToShowEveryColumn() {
@@ -88,7 +90,7 @@ void FitReportDialog::WidenToShowEveryColumn() {
 }
 
 FitReportDialog::FitReportDialog(Application& app, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Fit Report"));
+    setWindowTitle(QCoreApplication::translate("FitReport", "Fit Report"));
     setModal(false);
     // The desktop's own font: this window is not part of the designed form.
     setFont(QApplication::font());

@@ -4,6 +4,7 @@
 // places and start texts come from the box table (session/boxes.h).
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QShortcut>
 #include <QTabBar>
@@ -72,49 +73,50 @@ struct DesignRow {
     std::optional<Box> EditBox;
 };
 
-// Every control, in the order they are made (each after its parent).
+// Every control, in the order they are made (each after its parent). The
+// captions are translated when the control is made.
 const DesignRow kDesign[] = {
     {"PageControl1", &TForm1::PageControl1, "Form1", {5, 9, 385, 436}, "", FontA},
-    {"TabSheet1", &TForm1::TabSheet1, "PageControl1", {}, "Input Page", FontB},
-    {"Label1", &TForm1::Label1, "TabSheet1", {6, 25}, "Fopen:", FontC},
+    {"TabSheet1", &TForm1::TabSheet1, "PageControl1", {}, QT_TRANSLATE_NOOP("TForm1", "Input Page"), FontB},
+    {"Label1", &TForm1::Label1, "TabSheet1", {6, 25}, QT_TRANSLATE_NOOP("TForm1", "Fopen:"), FontC},
     {Box::Edit1, &TForm1::Edit1, FontE},
     {"Button1", &TForm1::Button1, "TabSheet1", {347, 22, 23, 23}, "...", nullptr, 4},
     {"GroupBox5", &TForm1::GroupBox5, "TabSheet1", {12, 66, 15, 1}, "GroupBox5", nullptr, 6},
     {"GroupBox6", &TForm1::GroupBox6, "TabSheet1", {4, 52, 370, 39}, "", FontA, 7},
-    {"rbt1", &TForm1::rbt1, "GroupBox6", {18, 15, 113, 17}, "Cublic Spline", nullptr, 0},
-    {"rbt2", &TForm1::rbt2, "GroupBox6", {206, 15, 113, 17}, "OLS Method", nullptr, 1},
+    {"rbt1", &TForm1::rbt1, "GroupBox6", {18, 15, 113, 17}, QT_TRANSLATE_NOOP("TForm1", "Cublic Spline"), nullptr, 0},
+    {"rbt2", &TForm1::rbt2, "GroupBox6", {206, 15, 113, 17}, QT_TRANSLATE_NOOP("TForm1", "OLS Method"), nullptr, 1},
     {"GroupBox1", &TForm1::GroupBox1, "TabSheet1", {4, 96, 370, 249}, "", FontG, 3},
-    {"GroupBox2", &TForm1::GroupBox2, "GroupBox1", {12, 18, 159, 215}, "Initial Value", FontA, 0},
-    {"Label4", &TForm1::Label4, "GroupBox2", {13, 42}, "Num"},
+    {"GroupBox2", &TForm1::GroupBox2, "GroupBox1", {12, 18, 159, 215}, QT_TRANSLATE_NOOP("TForm1", "Initial Value"), FontA, 0},
+    {"Label4", &TForm1::Label4, "GroupBox2", {13, 42}, QT_TRANSLATE_NOOP("TForm1", "Num")},
     {Box::Edit4, &TForm1::Edit4},
-    {"Label5", &TForm1::Label5, "GroupBox2", {13, 82}, "X ^ t"},
+    {"Label5", &TForm1::Label5, "GroupBox2", {13, 82}, QT_TRANSLATE_NOOP("TForm1", "X ^ t")},
     {Box::Edit5, &TForm1::Edit5},
-    {"Label6", &TForm1::Label6, "GroupBox2", {13, 122}, "Cublic"},
+    {"Label6", &TForm1::Label6, "GroupBox2", {13, 122}, QT_TRANSLATE_NOOP("TForm1", "Cublic")},
     {Box::Edit6, &TForm1::Edit6},
-    {"Label7", &TForm1::Label7, "GroupBox2", {13, 163}, "OLS "},
+    {"Label7", &TForm1::Label7, "GroupBox2", {13, 163}, QT_TRANSLATE_NOOP("TForm1", "OLS ")},
     {Box::Edit7, &TForm1::Edit7},
-    {"GroupBox3", &TForm1::GroupBox3, "GroupBox1", {180, 19, 179, 92}, "Range of  X ", FontA, 1},
-    {"Label2", &TForm1::Label2, "GroupBox3", {12, 29}, "From :"},
+    {"GroupBox3", &TForm1::GroupBox3, "GroupBox1", {180, 19, 179, 92}, QT_TRANSLATE_NOOP("TForm1", "Range of  X "), FontA, 1},
+    {"Label2", &TForm1::Label2, "GroupBox3", {12, 29}, QT_TRANSLATE_NOOP("TForm1", "From :")},
     {Box::Edit2, &TForm1::Edit2},
-    {"Label3", &TForm1::Label3, "GroupBox3", {12, 59}, "To :"},
+    {"Label3", &TForm1::Label3, "GroupBox3", {12, 59}, QT_TRANSLATE_NOOP("TForm1", "To :")},
     {Box::Edit3, &TForm1::Edit3},
-    {"GroupBox4", &TForm1::GroupBox4, "GroupBox1", {180, 118, 179, 115}, "Interpolatory", FontA, 2},
-    {"Label9", &TForm1::Label9, "GroupBox4", {15, 34}, "Result_C"},
+    {"GroupBox4", &TForm1::GroupBox4, "GroupBox1", {180, 118, 179, 115}, QT_TRANSLATE_NOOP("TForm1", "Interpolatory"), FontA, 2},
+    {"Label9", &TForm1::Label9, "GroupBox4", {15, 34}, QT_TRANSLATE_NOOP("TForm1", "Result_C")},
     {Box::Edit9, &TForm1::Edit9},
-    {"Label10", &TForm1::Label10, "GroupBox4", {15, 73}, "Result_O"},
+    {"Label10", &TForm1::Label10, "GroupBox4", {15, 73}, QT_TRANSLATE_NOOP("TForm1", "Result_O")},
     {Box::Edit10, &TForm1::Edit10},
-    {"Button2", &TForm1::Button2, "TabSheet1", {163, 362, 65, 25}, "Run", FontD, 0},
-    {"Button3", &TForm1::Button3, "TabSheet1", {235, 362, 65, 25}, "Refresh", FontD, 1},
-    {"Button4", &TForm1::Button4, "TabSheet1", {307, 362, 65, 25}, "Close", FontD, 2},
+    {"Button2", &TForm1::Button2, "TabSheet1", {163, 362, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Run"), FontD, 0},
+    {"Button3", &TForm1::Button3, "TabSheet1", {235, 362, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Refresh"), FontD, 1},
+    {"Button4", &TForm1::Button4, "TabSheet1", {307, 362, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Close"), FontD, 2},
     // Not of the design: Import..., left of Run where the design leaves room.
-    {"ImportButton", &TForm1::ImportButton, "TabSheet1", {91, 362, 65, 25}, "Import...", FontD, 8},
-    {"TabSheet2", &TForm1::TabSheet2, "PageControl1", {}, "Output Table", FontB},
+    {"ImportButton", &TForm1::ImportButton, "TabSheet1", {91, 362, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Import..."), FontD, 8},
+    {"TabSheet2", &TForm1::TabSheet2, "PageControl1", {}, QT_TRANSLATE_NOOP("TForm1", "Output Table"), FontB},
     {"StringGrid", &TForm1::StringGrid, "TabSheet2", {12, 10, 354, 397}, "", FontF, 0},
-    {"TabSheet3", &TForm1::TabSheet3, "PageControl1", {}, "Figure", FontA},
+    {"TabSheet3", &TForm1::TabSheet3, "PageControl1", {}, QT_TRANSLATE_NOOP("TForm1", "Figure"), FontA},
     {"Image1", &TForm1::Image1, "TabSheet3", {9, 17, 359, 334}, ""},
-    {"Button5", &TForm1::Button5, "TabSheet3", {164, 366, 65, 25}, "Cublic", nullptr, 0},
-    {"Button6", &TForm1::Button6, "TabSheet3", {233, 366, 65, 25}, "OLS", nullptr, 1},
-    {"Button7", &TForm1::Button7, "TabSheet3", {303, 366, 65, 25}, "Close", nullptr, 2},
+    {"Button5", &TForm1::Button5, "TabSheet3", {164, 366, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Cublic"), nullptr, 0},
+    {"Button6", &TForm1::Button6, "TabSheet3", {233, 366, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "OLS"), nullptr, 1},
+    {"Button7", &TForm1::Button7, "TabSheet3", {303, 366, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Close"), nullptr, 2},
 };
 
 QString QName(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
@@ -130,7 +132,8 @@ QWidget& Named(QWidget& form, std::string_view name) {
 // name and kept in the window's member.
 void Make(TForm1& form, Application& app, const DesignRow& row) {
     QWidget* parent = &Named(form, row.Parent);
-    const std::string caption(row.Caption);
+    const std::string caption =
+        row.Caption.empty() ? std::string() : QCoreApplication::translate("TForm1", std::string(row.Caption).c_str()).toStdString();
     QWidget& made = *std::visit(
         [&](auto member) -> QWidget* {
             using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
@@ -214,7 +217,7 @@ void ShowStartState(TForm1& form) {
 
 void TForm1::BuildDesign() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QCoreApplication::translate("TForm1", "Form1"));
     setFont(WindowFont());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));

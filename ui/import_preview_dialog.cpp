@@ -1,5 +1,6 @@
 #include "ui/import_preview_dialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -51,7 +52,7 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
                                          QWidget* parent)
     : QDialog(parent), FileName(fileName), Preview(preview) {
     const DelimitedLayout& layout = Preview.Layout;
-    setWindowTitle(QStringLiteral("Import Points"));
+    setWindowTitle(QCoreApplication::translate("ImportPreview", "Import Points"));
     // The desktop's own font: this dialog is not part of the designed form.
     setFont(QApplication::font());
 
@@ -71,9 +72,9 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     XColumn = ColumnBox(layout, layout.XColumn, this);
     YColumn = ColumnBox(layout, layout.YColumn, this);
     auto* choice = new QHBoxLayout;
-    auto* xLabel = new QLabel(QStringLiteral("&x from column"), this);
+    auto* xLabel = new QLabel(QCoreApplication::translate("ImportPreview", "&x from column"), this);
     xLabel->setBuddy(XColumn);
-    auto* yLabel = new QLabel(QStringLiteral("&y from column"), this);
+    auto* yLabel = new QLabel(QCoreApplication::translate("ImportPreview", "&y from column"), this);
     yLabel->setBuddy(YColumn);
     choice->addWidget(xLabel);
     choice->addWidget(XColumn);
@@ -99,7 +100,9 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     int row = 0;
     for (const SkippedLine& line : layout.Skipped) {
         lineNumbers << QString::number(line.Line);
-        auto* item = new QTableWidgetItem(QStringLiteral("(%1) %2").arg(QLatin1String(KindName(line.What)), ToQString(line.Text)));
+        auto* item = new QTableWidgetItem(QCoreApplication::translate("ImportPreview", "(%1) %2")
+                                                    .arg(QCoreApplication::translate("ImportPreview", KindName(line.What)),
+                                                         ToQString(line.Text)));
         QFont italic = item->font();
         italic.setItalic(true);
         item->setFont(italic);
@@ -120,9 +123,11 @@ ImportPreviewDialog::ImportPreviewDialog(const std::string& fileName, const Deli
     Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 6);
 
     auto* more = new QLabel(this);
-    more->setText(Preview.MoreRows ? QStringLiteral("The first %1 data rows are shown; the rest follow them.")
-                                         .arg(Preview.Rows.size())
-                                   : QStringLiteral("All %1 data rows are shown.").arg(Preview.Rows.size()));
+    const QString shown = QString::number(Preview.Rows.size());
+    more->setText(Preview.MoreRows
+                      ? QCoreApplication::translate("ImportPreview", "The first %1 data rows are shown; the rest follow them.")
+                            .arg(shown)
+                      : QCoreApplication::translate("ImportPreview", "All %1 data rows are shown.").arg(shown));
 
     Problem = new QLabel(this);
     Problem->setTextFormat(Qt::PlainText);

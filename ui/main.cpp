@@ -11,6 +11,7 @@
 #include "platform/convert.h"
 #include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/qt/translation.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
 #include "ui/standard_output.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
         return out.Finish(kProgram.Name, *status, std::cerr);
     // Qt has adopted the user's locale by now; numbers follow its separator.
     InitDecimalSeparatorFromLocale();
+    UseLanguage(WindowLanguage(start.Line()));
 
     const std::string program = argc > 0 ? argv[0] : "curvefit";
     QtModal modal(TitleFromExecutable(program), ExecutableFileName(program));

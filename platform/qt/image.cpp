@@ -1,6 +1,7 @@
 #include "platform/qt/image.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -50,8 +51,8 @@ void TImage::paintEvent(QPaintEvent*) {
 void TImage::contextMenuEvent(QContextMenuEvent* event) {
     if (!Pictured && ExtraActions.empty()) return;
     QMenu menu(this);
-    QAction* save = menu.addAction(tr("Save Picture As..."));
-    QAction* copy = menu.addAction(tr("Copy Picture"));
+    QAction* save = menu.addAction(QCoreApplication::translate("TImage", "Save Picture As..."));
+    QAction* copy = menu.addAction(QCoreApplication::translate("TImage", "Copy Picture"));
     // Before the first plot there is no picture to save or copy.
     save->setEnabled(Pictured);
     copy->setEnabled(Pictured);
@@ -93,7 +94,7 @@ void TImage::SavePictureAs() {
     const std::optional<std::string> path = App.Modal().SaveFile(kPictureFileFilter, "");
     if (!path) return;
     if (const std::optional<std::string> reason = SaveCanvasAsPng(Surface, *path))
-        throw Exception("Cannot create file " + FileNameForMessage(*path) + ": " + *reason);
+        throw Exception(FillIn(Translate("Files", "Cannot create file %1: %2"), {FileNameForMessage(*path), *reason}));
 }
 
 }  // namespace curvefit

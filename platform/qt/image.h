@@ -11,10 +11,11 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/qt/picture_file.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
-inline const std::string kPictureFileFilter = "PNG image (*.png)|*.png";
+inline const std::string kPictureFileFilter = TranslatableText("FileDialog", "PNG image (*.png)|*.png");
 
 class TImage : public QWidget, private CanvasObserver {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_modal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include "platform/save_name.h"
 #include "platform/qt/file_filter.h"
 #include "platform/qt/qt_text.h"
+#include "platform/translate.h"
 
 namespace curvefit {
 
@@ -26,22 +28,24 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     // and a name that cannot be opened gets the command's own error.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    // Every filter is a constant marked in the context "FileDialog".
+    const std::string shownFilter = Translate("FileDialog", filter);
     if (!folder.Start().empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(folder.Start())));
     if (mode == QFileDialog::AcceptSave)
-        PrepareSaveDialog(dialog, filter, suggestedName);
+        PrepareSaveDialog(dialog, shownFilter, suggestedName);
     else
-        dialog.setNameFilters(QtNameFilters(filter));
+        dialog.setNameFilters(QtNameFilters(shownFilter));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     std::optional<std::string> chosen;
     if (mode == QFileDialog::AcceptSave) {
-        chosen = SaveDialogAnswer(dialog, filter);
+        chosen = SaveDialogAnswer(dialog, shownFilter);
         // An ending added here ("run.2024" as PDF) names a file the dialog
         // did not ask about.
         const QString added = QFile::decodeName(QByteArray::fromStdString(*chosen));
         const QStringList typed = dialog.selectedFiles();
         if (!typed.isEmpty() && QFileInfo(typed.front()).absoluteFilePath() != added && QFileInfo::exists(added) &&
             QMessageBox::question(nullptr, dialog.windowTitle(),
-                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  QCoreApplication::translate("FileDialog", "%1 already exists.\nDo you want to replace it?")
                                       .arg(QFileInfo(added).fileName())) != QMessageBox::Yes)
             return std::nullopt;
     } else if (const QStringList files = dialog.selectedFiles(); !files.isEmpty()) {

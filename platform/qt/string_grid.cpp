@@ -1,5 +1,6 @@
 #include "platform/qt/string_grid.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -434,7 +435,7 @@ void TStringGrid::SaveTableAs() {
     const std::optional<GridRect> used = UsedArea(Grid);
     const std::string csv = used ? CsvText(Grid, *used) : std::string();
     if (const std::optional<std::string> reason = WriteFileAtomically(*path, csv))
-        throw Exception("Cannot create file " + FileNameForMessage(*path) + ": " + *reason);
+        throw Exception(FillIn(Translate("Files", "Cannot create file %1: %2"), {FileNameForMessage(*path), *reason}));
 }
 
 void TStringGrid::SaveTableCommand() {
@@ -479,13 +480,13 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(tr("Copy"));
+    QAction* copy = menu.addAction(QCoreApplication::translate("TStringGrid", "Copy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(SelectionBounds().has_value());
-    QAction* selectAll = menu.addAction(tr("Select All"));
+    QAction* selectAll = menu.addAction(QCoreApplication::translate("TStringGrid", "Select All"));
     selectAll->setShortcut(QKeySequence::SelectAll);
     menu.addSeparator();
-    QAction* save = menu.addAction(tr("Save Table As..."));
+    QAction* save = menu.addAction(QCoreApplication::translate("TStringGrid", "Save Table As..."));
     save->setEnabled(App != nullptr);
     if (!ExtraActions.empty()) {
         menu.addSeparator();

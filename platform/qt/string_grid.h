@@ -23,12 +23,13 @@
 #include "platform/application.h"
 #include "platform/grid_model.h"
 #include "platform/grid_text.h"
+#include "platform/translate.h"
 
 class QAction;
 
 namespace curvefit {
 
-inline const std::string kTableFileFilter = "CSV files (*.csv)|*.csv";
+inline const std::string kTableFileFilter = TranslatableText("FileDialog", "CSV files (*.csv)|*.csv");
 inline const std::string kTableFileName = "table.csv";
 
 // The table-model face of a GridModel, as of the last Sync(): counts are

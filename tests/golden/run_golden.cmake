@@ -1,7 +1,9 @@
 # Runs one batch script and compares its transcript with the expected one.
-# Variables: RUNNER, SCRIPT, EXPECTED, ACTUAL.
+# Variables: RUNNER, SCRIPT, EXPECTED, ACTUAL; RUNNER_ARGS, options before
+# the script separated by "|" (may be empty).
+string(REPLACE "|" ";" runner_args "${RUNNER_ARGS}")
 execute_process(
-  COMMAND ${RUNNER} ${SCRIPT}
+  COMMAND ${RUNNER} ${runner_args} ${SCRIPT}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   RESULT_VARIABLE status)

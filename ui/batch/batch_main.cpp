@@ -13,6 +13,7 @@
 #include "platform/qt/qt_message_filter.h"
 #include "platform/qt/qt_modal.h"
 #include "session/boxes.h"
+#include "platform/qt/translation.h"
 #include "ui/Unit1.h"
 #include "ui/batch/batch_commands.h"
 #include "ui/batch/batch_modal.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = FinishWithoutStarting(line, out.Stream(), std::cerr))
         return out.Finish(program.Name, *status, std::cerr);
     InitDecimalSeparatorFromLocale();
+    UseLanguage(WindowLanguage(line));
 
     const std::unique_ptr<ScriptFile> script =
         line.Argument ? std::make_unique<ScriptFile>(*line.Argument) : std::make_unique<ScriptFile>();
