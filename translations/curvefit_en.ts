@@ -262,6 +262,12 @@
         <source>PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf</source>
         <translation>PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -580,10 +586,6 @@
         <translation>the file holds no points</translation>
     </message>
     <message>
-        <source>the last load was cancelled: no points are loaded</source>
-        <translation>the last load was cancelled: no points are loaded</translation>
-    </message>
-    <message>
         <source>the last load failed: %1</source>
         <translation>the last load failed: %1</translation>
     </message>
@@ -606,6 +608,10 @@
     <message>
         <source>no Run since the points were loaded</source>
         <translation>no Run since the points were loaded</translation>
+    </message>
+    <message>
+        <source>the last Run ended with an error: %1; x = %2 repeats: a spline needs distinct x values</source>
+        <translation>the last Run ended with an error: %1; x = %2 repeats: a spline needs distinct x values</translation>
     </message>
 </context>
 <context>
@@ -768,6 +774,14 @@
     <message>
         <source>Paste Points</source>
         <translation>Paste Points</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
     </message>
 </context>
 <context>

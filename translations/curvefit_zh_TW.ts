@@ -269,6 +269,12 @@
         <source>PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf</source>
         <translation>PNG 圖片 (*.png)|*.png|SVG 圖片 (*.svg)|*.svg|PDF 文件 (*.pdf)|*.pdf</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已經存在。
+要取代它嗎？</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -589,10 +595,6 @@
         <translation>檔案中沒有資料點</translation>
     </message>
     <message>
-        <source>the last load was cancelled: no points are loaded</source>
-        <translation>上次載入已取消：沒有載入任何資料點</translation>
-    </message>
-    <message>
         <source>the last load failed: %1</source>
         <translation>上次載入失敗：%1</translation>
     </message>
@@ -615,6 +617,10 @@
     <message>
         <source>no Run since the points were loaded</source>
         <translation>載入資料點後尚未執行 Run</translation>
+    </message>
+    <message>
+        <source>the last Run ended with an error: %1; x = %2 repeats: a spline needs distinct x values</source>
+        <translation>上次 Run 發生錯誤：%1；x = %2 重複出現：三次樣條需要互不相同的 x 值</translation>
     </message>
 </context>
 <context>
@@ -806,6 +812,14 @@
     <message>
         <source>Paste Points</source>
         <translation>貼上資料點</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一頁</translation>
     </message>
 </context>
 <context>

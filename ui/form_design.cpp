@@ -246,9 +246,9 @@ void TForm1::BuildDesign() {
 }
 
 void TForm1::AddKeyboardPath() {
-    NextPageAction = new QAction(QStringLiteral("Next Page"), this);
+    NextPageAction = new QAction(QCoreApplication::translate("TForm1", "Next Page"), this);
     NextPageAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-    PreviousPageAction = new QAction(QStringLiteral("Previous Page"), this);
+    PreviousPageAction = new QAction(QCoreApplication::translate("TForm1", "Previous Page"), this);
     PreviousPageAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
