@@ -5,40 +5,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 
-#include "core/computation_state.h"
-#include "platform/application.h"
-#include "platform/byte_source.h"
-#include "ui/Unit1.h"
-#include "ui/batch/batch_modal.h"
-#include "ui/batch/script_runner.h"
+#include "batch_run.h"
+
 
 namespace curvefit::test {
 namespace {
 
-struct Shown {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
+using Shown = Outcome;
 
-Shown RunShown(const std::string& script) {
-    auto state = std::make_unique<ComputationState>();
-    state->Reset();
-    std::ostringstream out, err;
-    BatchModal modal(out);
-    Application app("curvefit", modal);
-    TForm1 form(app, *state);
-    form.show();
-    ScriptRunner runner(form, app, modal, "curvefit", out, err);
-    TextByteSource lines(script);
-    const int status = runner.Run(lines);
-    return {status, out.str(), err.str()};
-}
+Shown RunShown(const std::string& script) { return RunScript(script, Window::Shown); }
 
 class BatchKeyboardTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
-// A script through the batch runner on a window of its own (not shown), with
-// what it wrote on either stream and its status.
+// A script through the batch runner on a window of its own (not shown unless
+// asked: a shown window is active, as curvefit-batch's is), with what it
+// wrote on either stream and its status.
 #pragma once
 
 #include <memory>
@@ -21,21 +22,24 @@ struct Outcome {
     std::string Err;
 };
 
-inline Outcome RunScript(ByteSource& script) {
+enum class Window { Hidden, Shown };
+
+inline Outcome RunScript(ByteSource& script, Window window = Window::Hidden) {
     auto state = std::make_unique<ComputationState>();
     state->Reset();
     std::ostringstream out, err;
     BatchModal modal(out);
     Application app("curvefit", modal);
     TForm1 form(app, *state);
+    if (window == Window::Shown) form.show();
     ScriptRunner runner(form, app, modal, "curvefit", out, err);
     const int status = runner.Run(script);
     return {status, out.str(), err.str()};
 }
 
-inline Outcome RunScript(const std::string& script) {
+inline Outcome RunScript(const std::string& script, Window window = Window::Hidden) {
     TextByteSource lines(script);
-    return RunScript(lines);
+    return RunScript(lines, window);
 }
 
 }  // namespace curvefit::test
